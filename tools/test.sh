@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once in the release build, once under
+# AddressSanitizer and UBSan. No display is needed.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+"$ROOT/tools/setup.sh"
+"$ROOT/tools/build.sh" release
+(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 300)
+"$ROOT/tools/build.sh" sanitize
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$ROOT/build-sanitize" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+echo "All tests passed (release and sanitizer builds)."

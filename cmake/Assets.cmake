@@ -10,3 +10,8 @@ add_custom_command(
   DEPENDS ${BRENVALE_SOURCE_ASSETS}
   COMMENT "Copying data assets")
 add_custom_target(brenvale_assets ALL DEPENDS ${BRENVALE_ASSET_STAMP})
+
+# Generated art and sound (images, effects, themes) join the same tree.
+if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/GeneratedAssets.cmake)
+  include(${PROJECT_SOURCE_DIR}/cmake/GeneratedAssets.cmake)
+endif()

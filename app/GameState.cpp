@@ -1,0 +1,111 @@
+#include "app/GameState.h"
+
+#include "app/GameSetting.h"
+#include "app/JsonUtil.h"
+#include "app/StringUtil.h"
+
+GameState* GameState::getInstance() {
+    static GameState state;
+    return &state;
+}
+
+GameState::~GameState() {
+    DeleteGame();
+    Release();
+}
+
+void GameState::DeleteGame() {
+    if (!game_) return;
+    GameData* game = game_;
+    game_ = nullptr;
+    if (destroyGame_) destroyGame_(game);
+    destroyGame_ = nullptr;
+}
+
+void GameState::AdoptGame(GameData* game, void (*destroy)(GameData*)) {
+    DeleteGame();
+    game_ = game;
+    destroyGame_ = destroy;
+}
+
+void GameState::Init() {
+    switch (GameSetting::getInstance()->GetLanguage()) {
+        case GameSetting::LANGUAGE_KOREAN:
+            SetLocalKorean();
+            break;
+        case GameSetting::LANGUAGE_ENGLISH:
+            SetLocalEnglish();
+            break;
+        case GameSetting::LANGUAGE_JAPANESE:
+            SetLocalJapanese();
+            break;
+        default:
+            // A language number from a damaged settings file keeps the last path.
+            break;
+    }
+    ReadSystemString();
+    ReadResourceData();
+}
+
+void GameState::SetLocalKorean() {
+    languagePath_ = GameSetting::getInstance()->GetLanguagePath("KOREAN");
+}
+
+void GameState::SetLocalEnglish() {
+    languagePath_ = GameSetting::getInstance()->GetLanguagePath("ENGLISH");
+}
+
+void GameState::SetLocalJapanese() {
+    languagePath_ = GameSetting::getInstance()->GetLanguagePath("JAPANESE");
+}
+
+void GameState::ReadTable(const std::string& name, const char* valueKey,
+                          std::map<std::string, std::string>& table) {
+    Json::Reader reader;
+    Json::Value rows;
+    ParseJson(name.c_str(), rows, reader);
+    if (!rows.isArray()) return;
+    for (const Json::Value& row : rows) {
+        if (!row.isObject()) continue;
+        const Json::Value& id = row["ID"];
+        const Json::Value& text = row[valueKey];
+        // Rows of the wrong shape contribute nothing rather than aborting the load.
+        if (!id.isConvertibleTo(Json::stringValue) || !text.isConvertibleTo(Json::stringValue)) continue;
+        table[id.asString()] = text.asString();
+    }
+}
+
+void GameState::ReadSystemString() {
+    ReadTable(languagePath_ + "data/system.json", "KOR", systemStrings_);
+}
+
+void GameState::ReadResourceData() {
+    ReadTable("common/data/resource.json", "PATH", resources_);
+    ReadTable(languagePath_ + "data/local_resource.json", "PATH", resources_);
+}
+
+void GameState::Release() {
+    systemStrings_.clear();
+    resources_.clear();
+}
+
+char* GameState::GetSystemString(std::string id) {
+    return systemStrings_[id].data();
+}
+
+char* GameState::GetResource(std::string key) {
+    return resources_[key].data();
+}
+
+std::string GameState::GetHappyFilename(int n) {
+    std::string name = GetResource("HAPPY");
+    ReplaceString(name, "#", n);
+    return name;
+}
+
+void GameState::SetSaveSlot(int slot) {
+    static const char* const kSlotFiles[] = {"save.json", "save2.json", "save3.json", "save4.json",
+                                             "save5.json"};
+    if (slot < 0 || slot >= static_cast<int>(sizeof kSlotFiles / sizeof kSlotFiles[0])) return;
+    saveFilename_ = kSlotFiles[slot];
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Reading and writing the game's JSON files. Asset tables are read by name
+// ("common/data/job.json"); settings and save slots live in the writable
+// folder and are addressed by bare file names ("save.json").
+#include <json/json.h>
+
+#include <cstddef>
+#include <string>
+
+// Files larger than this, or nested deeper than this, are treated as damaged:
+// no table or save of the game comes near either limit.
+constexpr std::size_t kMaxJsonFileBytes = 4u << 20;
+constexpr int kMaxJsonDepth = 256;
+
+// Full path of an asset name; for the game's relative names this is the name itself.
+std::string GetFullPath(const char* name);
+
+// Reads the whole file at `path` (asset name or full path) and parses it into
+// `value`, keeping comments. A missing, oversized, too deeply nested or invalid
+// file logs "open failed : \n <path>"; a file that could not be read or was
+// rejected leaves `value` untouched, a file that failed to parse leaves what
+// the reader had filled in.
+void Parse(std::string path, Json::Value& value, Json::Reader& reader);
+
+// Parse() of an asset.
+void ParseJson(const char* name, Json::Value& value, Json::Reader& reader);
+
+// Parse() of a file in the writable folder.
+void ReadJson(const char* name, Json::Value& value, Json::Reader& reader);
+
+// Writes `value` as `writer` formats it to the writable folder. A file that
+// cannot be opened is silently skipped (the old content stays).
+void WriteJson(const char* name, Json::Value& value, Json::Writer& writer);
+
+// Like WriteJson, but never leaves a half-written file behind: the text goes to
+// a temporary file in the same folder, is flushed to disk and then renamed over
+// `name`. Returns false (and leaves any old file as it was) on any failure.
+bool WriteJsonAtomic(const char* name, const Json::Value& value, Json::Writer& writer);
+
+// The same for raw bytes at a full path.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);

@@ -1,0 +1,46 @@
+#include "app/StringUtil.h"
+
+void ReplaceString(std::string& text, std::string from, std::string to) {
+    std::string::size_type at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+void ReplaceString(std::string& text, std::string from, int n) {
+    ReplaceString(text, std::move(from), std::to_string(n));
+}
+
+int Max(int a, int b) {
+    return b > a ? b : a;
+}
+
+int Min(int a, int b) {
+    return b < a ? b : a;
+}
+
+int split(const std::string& delimiter, const std::string& text,
+          std::back_insert_iterator<std::vector<std::string>> out) {
+    if (delimiter.empty()) {
+        // Every position would match: there is nothing sensible to cut at.
+        *out++ = text;
+        return 0;
+    }
+    std::string::size_type start = 0;
+    std::string::size_type at = text.find(delimiter);
+    while (at != std::string::npos) {
+        *out++ = text.substr(start, at - start);
+        start = at + delimiter.size();
+        at = text.find(delimiter, start);
+    }
+    *out++ = text.substr(start);
+    return 0;
+}
+
+std::vector<std::string> SplitString(std::string text) {
+    return SplitString(std::move(text), " ");
+}
+
+std::vector<std::string> SplitString(std::string text, std::string delimiter) {
+    std::vector<std::string> pieces;
+    split(delimiter, text, std::back_inserter(pieces));
+    return pieces;
+}

@@ -2,6 +2,8 @@
 // Draws in design coordinates onto an SDL renderer (a window's or a software
 // renderer on a surface: the same code either way). Nodes hand it their
 // node-to-design transform; it maps design space to pixels through the View.
+#include <vector>
+
 #include "engine/base/Types.h"
 #include "engine/render/View.h"
 
@@ -14,43 +16,64 @@ class Texture;
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);  // does not take ownership
-    static Renderer* current();                 // the renderer of the running director, or null
+    // Frees the textures made on this SDL renderer and empties the texture
+    // cache; destroy the Renderer before the SDL renderer itself.
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* current();  // the renderer of the running director, or null
     static void setCurrent(Renderer* renderer);
 
     SDL_Renderer* sdl() const { return renderer_; }
     void setView(const View& view) { view_ = view; }
     const View& view() const { return view_; }
 
-    // Clears the whole output (letterbox included) and starts a frame.
+    // Clears the whole output (letterbox included) and starts a frame. When
+    // the output size changed (a resized window), the view follows it,
+    // keeping its design size. The letterbox stays black whatever `clear` is;
+    // nothing drawn during the frame reaches it.
     void beginFrame(Color4B clear = Color4B(0, 0, 0, 255));
+    // Executes the queued drawing (pixels can be read now) without presenting.
+    void flush();
+    // Flushes and presents the frame.
     void endFrame();
 
-    // Draws `region` (texture pixels, origin top left) as a quad of `quad`
-    // design units whose bottom-left corner is node-space (0,0), mapped by
-    // `toDesign`. Colour and alpha modulate the texture.
+    // Draws `region` (texture pixels, origin top left; an empty region means
+    // the whole texture) as a quad of `quad` design units whose bottom-left
+    // corner is node-space (0,0), mapped by `toDesign`. Colour and alpha
+    // modulate the texture. The transform is drawn as position, scale and
+    // rotation; a negative scale flips the image; skew is not supported.
     void drawTexture(Texture* texture, const Rect& region, Size quad, const AffineTransform& toDesign,
                      Color4B color);
-    // A filled rectangle of `size` at node-space (0,0) (rotation is ignored for fills).
+    // A filled rectangle of `size` at node-space (0,0) (rotation is ignored
+    // for fills: the transformed corners' bounding box is filled).
     void drawRect(Size size, const AffineTransform& toDesign, Color4B color);
-    // A line between two design-space points.
+    // A line between two design-space points; `width` is in design units.
     void drawLine(Vec2 from, Vec2 to, Color4B color, float width = 1);
 
-    // Clipping in design space; nested clips intersect.
+    // Clipping in design space; nested clips intersect. Unbalanced pops are
+    // logged and ignored.
     void pushClip(const Rect& designRect);
     void popClip();
+    int clipDepth() const { return static_cast<int>(clips_.size()); }
 
     int drawCalls() const { return drawCalls_; }
 
 private:
-    void applyClip();
-    SDL_Renderer* renderer_;
-    View view_;
-    int drawCalls_ = 0;
     struct ClipRect {
         int x, y, w, h;
     };
-    ClipRect clips_[32];
-    int clipDepth_ = 0;
+    ClipRect viewportClip() const;
+    void applyClip();
+    // False while the active clip is empty: nothing may be drawn.
+    bool canDraw() const { return !clipEmpty_; }
+
+    SDL_Renderer* renderer_;
+    View view_;
+    int drawCalls_ = 0;
+    std::vector<ClipRect> clips_;
+    bool clipEmpty_ = false;
 };
 
 }  // namespace engine

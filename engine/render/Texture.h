@@ -1,20 +1,33 @@
 #pragma once
 // A GPU (or software) image owned by the renderer that made it.
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class Texture : public Ref {
 public:
-    // Takes ownership of the SDL texture.
-    Texture(SDL_Texture* texture, int widthPixels, int heightPixels);
+    // Takes ownership of the SDL texture. `owner` is the SDL renderer that made
+    // it (null: the current Renderer's); its textures die with it.
+    Texture(SDL_Texture* texture, int widthPixels, int heightPixels, SDL_Renderer* owner = nullptr);
     ~Texture() override;
 
+    // A blended texture made from `surface` on the current Renderer; null (and
+    // a log line naming `what`) when there is no renderer or SDL refuses.
+    static Texture* fromSurface(SDL_Surface* surface, const std::string& what);
+
+    // Destroys the SDL side of every live texture made by `owner`, before that
+    // renderer is destroyed. The Texture objects stay valid but draw nothing.
+    static void releaseAllOf(SDL_Renderer* owner);
+
+    // Null once the owning renderer has gone away.
     SDL_Texture* sdl() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,6 +37,7 @@ private:
     SDL_Texture* texture_;
     int width_;
     int height_;
+    SDL_Renderer* owner_;
 };
 
 // Loads images once per path. A missing or broken image logs
@@ -31,6 +45,7 @@ private:
 class TextureCache {
 public:
     static TextureCache& instance();
+    // The cache keeps its own reference; retain the texture to keep it past removeAll().
     Texture* addImage(const std::string& path);  // asset name or full path
     void removeAll();
     std::size_t count() const;

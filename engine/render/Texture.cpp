@@ -1,0 +1,116 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+// Every texture still alive, so a renderer going away can free its textures
+// first (SDL frees them itself, and a later SDL_DestroyTexture would touch freed memory).
+std::vector<Texture*>& liveTextures() {
+    static auto* list = new std::vector<Texture*>;
+    return *list;
+}
+
+SDL_Renderer* currentSdlRenderer() {
+    Renderer* r = Renderer::current();
+    return r ? r->sdl() : nullptr;
+}
+}  // namespace
+
+Texture::Texture(SDL_Texture* texture, int widthPixels, int heightPixels, SDL_Renderer* owner)
+    : texture_(texture),
+      width_(widthPixels),
+      height_(heightPixels),
+      owner_(owner ? owner : currentSdlRenderer()) {
+    liveTextures().push_back(this);
+}
+
+Texture::~Texture() {
+    auto& list = liveTextures();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
+    SDL_Renderer* renderer = currentSdlRenderer();
+    if (!renderer) {
+        log("Texture load failed: %s (no renderer)", what.c_str());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return new Texture(texture, surface->w, surface->h, renderer);
+}
+
+void Texture::releaseAllOf(SDL_Renderer* owner) {
+    if (!owner) return;
+    for (Texture* t : liveTextures()) {
+        if (t->owner_ != owner || !t->texture_) continue;
+        SDL_DestroyTexture(t->texture_);
+        t->texture_ = nullptr;
+    }
+}
+
+namespace {
+// Keyed by full path, so an asset name and its absolute path share one entry.
+std::map<std::string, Texture*>& cachedImages() {
+    static auto* images = new std::map<std::string, Texture*>;
+    return *images;
+}
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    std::string full = FileUtils::instance().fullPathForFilename(path);
+    auto& images = cachedImages();
+    auto found = images.find(full);
+    if (found != images.end()) return found->second;
+
+    if (!currentSdlRenderer()) {
+        log("Texture load failed: %s (no renderer)", path.c_str());
+        return nullptr;
+    }
+    if (path.empty()) {
+        log("Texture load failed: %s (empty file name)", path.c_str());
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(full.c_str());
+    if (!surface) {
+        log("Texture load failed: %s (%s)", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    Texture* texture = Texture::fromSurface(surface, path);
+    SDL_FreeSurface(surface);
+    if (texture) images[full] = texture;  // the cache owns the creator's reference
+    return texture;
+}
+
+void TextureCache::removeAll() {
+    auto& images = cachedImages();
+    std::map<std::string, Texture*> dropped;
+    dropped.swap(images);
+    for (auto& entry : dropped) entry.second->release();
+}
+
+std::size_t TextureCache::count() const {
+    return cachedImages().size();
+}
+
+}  // namespace engine

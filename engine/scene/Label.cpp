@@ -1,0 +1,79 @@
+#include "engine/scene/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size box,
+                     TextAlign align) {
+    TextStyle style;
+    style.font = fontName;
+    style.size = fontSize;
+    style.box = box;
+    style.align = align;
+    auto* label = new Label(text, style);
+    label->autorelease();
+    return label;
+}
+
+Label::Label(const std::string& text, const TextStyle& style) : text_(text), shown_(text), style_(style) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    restyle();
+}
+
+Label::~Label() {
+    if (texture_) texture_->release();
+}
+
+void Label::restyle() {
+    dirty_ = true;
+    setContentSize(Fonts::instance().measure(shown_, style_));
+}
+
+void Label::setString(const std::string& text) {
+    text_ = text;
+    setShownText(text);
+}
+
+void Label::setShownText(const std::string& text) {
+    if (text == shown_ && !dirty_) return;
+    shown_ = text;
+    restyle();
+}
+
+void Label::setFontName(const std::string& fontName) {
+    style_.font = fontName;
+    restyle();
+}
+
+void Label::setFontSize(float size) {
+    style_.size = size;
+    restyle();
+}
+
+void Label::setDimensions(Size box) {
+    style_.box = box;
+    restyle();
+}
+
+void Label::setHorizontalAlignment(TextAlign align) {
+    style_.align = align;
+    restyle();
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (dirty_) {
+        if (texture_) texture_->release();
+        texture_ = shown_.empty() ? nullptr : Fonts::instance().render(shown_, style_);
+        dirty_ = false;
+    }
+    if (!texture_) return;
+    // The texture holds the text at its pixel size; the quad is the measured size.
+    std::uint8_t alpha = getDisplayedOpacity();
+    if (alpha == 0) return;
+    Color3B c = getDisplayedColor();
+    renderer.drawTexture(texture_, Rect(), getContentSize(), nodeToWorld, Color4B(c.r, c.g, c.b, alpha));
+}
+
+}  // namespace engine

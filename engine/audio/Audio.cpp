@@ -48,11 +48,18 @@ bool ensureDevice() {
     return true;
 }
 
-// Without a device nothing can be decoded, but a missing file is still worth reporting.
-bool existsWhenSilent(const std::string& path) {
+// Checked before decoding: SDL_mixer's own message for a missing file says little.
+bool soundFileExists(const std::string& path) {
     if (FileUtils::instance().isFileExist(path)) return true;
     log("Sound load failed: %s (file not found)", path.c_str());
     return false;
+}
+
+// Silent mode still reports a missing effect, once per path like a failed load.
+void checkEffectWhenSilent(const std::string& path) {
+    AudioState& s = state();
+    if (s.effects.count(path)) return;
+    if (!soundFileExists(path)) s.effects[path] = nullptr;
 }
 
 void freeMusic() {
@@ -71,9 +78,11 @@ Mix_Chunk* effectFor(const std::string& path) {
     AudioState& s = state();
     auto found = s.effects.find(path);
     if (found != s.effects.end()) return found->second;
-    std::string full = FileUtils::instance().fullPathForFilename(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
-    if (!chunk) log("Sound load failed: %s (%s)", path.c_str(), Mix_GetError());
+    Mix_Chunk* chunk = nullptr;
+    if (soundFileExists(path)) {
+        chunk = Mix_LoadWAV(FileUtils::instance().fullPathForFilename(path).c_str());
+        if (!chunk) log("Sound load failed: %s (%s)", path.c_str(), Mix_GetError());
+    }
     s.effects[path] = chunk;  // a failure is remembered so it is reported once
     return chunk;
 }
@@ -89,13 +98,13 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
     AudioState& s = state();
     freeMusic();
     if (!ensureDevice()) {
-        if (!existsWhenSilent(path)) return;
+        if (!soundFileExists(path)) return;
         s.musicPath = path;
         s.musicPlaying = true;
         return;
     }
-    std::string full = FileUtils::instance().fullPathForFilename(path);
-    s.music = Mix_LoadMUS(full.c_str());
+    if (!soundFileExists(path)) return;
+    s.music = Mix_LoadMUS(FileUtils::instance().fullPathForFilename(path).c_str());
     if (!s.music) {
         log("Sound load failed: %s (%s)", path.c_str(), Mix_GetError());
         return;
@@ -144,7 +153,7 @@ const std::string& Audio::currentMusic() const {
 
 void Audio::preloadEffect(const std::string& path) {
     if (!ensureDevice()) {
-        existsWhenSilent(path);
+        checkEffectWhenSilent(path);
         return;
     }
     effectFor(path);
@@ -153,7 +162,7 @@ void Audio::preloadEffect(const std::string& path) {
 void Audio::playEffect(const std::string& path) {
     record("effect play " + path);
     if (!ensureDevice()) {
-        existsWhenSilent(path);
+        checkEffectWhenSilent(path);
         return;
     }
     // With every channel busy the effect is skipped, as on a phone.

@@ -1,0 +1,121 @@
+// Image loading through the cache: paths, sharing, failures, and textures
+// outliving their renderer.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Texture.h"
+#include "render/OffscreenTarget.h"
+#include "render/TempDir.h"
+
+using rendertest::OffscreenTarget;
+using rendertest::TempDir;
+
+namespace {
+void writePng(const std::string& path, int w, int h, Uint32 argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+class TextureCacheTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedRoot_ = engine::FileUtils::instance().assetRoot();
+        engine::FileUtils::instance().setAssetRoot(dir_.path());
+        engine::TextureCache::instance().removeAll();
+    }
+    void TearDown() override {
+        engine::TextureCache::instance().removeAll();
+        engine::FileUtils::instance().setAssetRoot(savedRoot_);
+    }
+    TempDir dir_;
+    std::string savedRoot_;
+};
+}  // namespace
+
+TEST_F(TextureCacheTest, LoadsAPngOncePerPathAndDrawsIt) {
+    OffscreenTarget target(64, 64, engine::Size(64, 64));
+    writePng(dir_.file("red.png"), 8, 4, 0xFFFF0000u);
+    engine::TextureCache& cache = engine::TextureCache::instance();
+
+    engine::Texture* byName = cache.addImage("red.png");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->width(), 8);
+    EXPECT_EQ(byName->height(), 4);
+    EXPECT_EQ(cache.addImage("red.png"), byName);
+    EXPECT_EQ(cache.addImage(dir_.file("red.png")), byName);  // the same file by its full path
+    EXPECT_EQ(cache.count(), 1u);
+
+    target.renderer().beginFrame();
+    target.renderer().drawTexture(byName, engine::Rect(), byName->size(), engine::AffineTransform::identity(),
+                                  engine::Color4B(255, 255, 255, 255));
+    target.renderer().flush();
+    SDL_Color c = target.pixel(0, 63);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(target.litPixels(0, 0, 64, 64), 8 * 4);
+}
+
+TEST_F(TextureCacheTest, RetainedTextureOutlivesRemoveAll) {
+    OffscreenTarget target(16, 16, engine::Size(16, 16));
+    writePng(dir_.file("a.png"), 2, 2, 0xFF00FF00u);
+    engine::RefPtr<engine::Texture> kept(engine::TextureCache::instance().addImage("a.png"));
+    ASSERT_TRUE(kept);
+    engine::TextureCache::instance().removeAll();
+    EXPECT_EQ(engine::TextureCache::instance().count(), 0u);
+    EXPECT_EQ(kept->referenceCount(), 1u);
+    EXPECT_NE(kept->sdl(), nullptr);
+}
+
+TEST_F(TextureCacheTest, UnreadableImagesLogAndGiveNull) {
+    OffscreenTarget target(16, 16, engine::Size(16, 16));
+    std::ofstream(dir_.file("broken.png")) << "not a png at all";
+    struct Case {
+        const char* path;
+    };
+    const Case cases[] = {{"missing.png"}, {"broken.png"}, {"no/such/folder/x.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::LogCapture capture;
+        EXPECT_EQ(engine::TextureCache::instance().addImage(c.path), nullptr);
+        EXPECT_EQ(capture.count(std::string("Texture load failed: ") + c.path + " ("), 1);
+    }
+    EXPECT_EQ(engine::TextureCache::instance().count(), 0u);
+}
+
+TEST_F(TextureCacheTest, WithoutARendererNothingLoads) {
+    writePng(dir_.file("early.png"), 2, 2, 0xFFFFFFFFu);
+    engine::Renderer::setCurrent(nullptr);
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::TextureCache::instance().addImage("early.png"), nullptr);
+    EXPECT_TRUE(capture.contains("Texture load failed: early.png (no renderer)"));
+}
+
+TEST_F(TextureCacheTest, TexturesHeldPastTheirRendererAreEmptiedNotLeftDangling) {
+    writePng(dir_.file("b.png"), 2, 2, 0xFFFFFFFFu);
+    engine::RefPtr<engine::Texture> kept;
+    {
+        OffscreenTarget target(16, 16, engine::Size(16, 16));
+        kept.reset(engine::TextureCache::instance().addImage("b.png"));
+        ASSERT_TRUE(kept);
+    }
+    EXPECT_EQ(engine::Renderer::current(), nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().count(), 0u);
+    EXPECT_EQ(kept->sdl(), nullptr);
+
+    // A new renderer loads the image afresh and draws with it.
+    OffscreenTarget next(16, 16, engine::Size(16, 16));
+    engine::Texture* fresh = engine::TextureCache::instance().addImage("b.png");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, kept.get());
+    next.renderer().beginFrame();
+    next.renderer().drawTexture(kept.get(), engine::Rect(), engine::Size(4, 4),
+                                engine::AffineTransform::identity(), engine::Color4B(255, 255, 255, 255));
+    next.renderer().flush();
+    EXPECT_EQ(next.litPixels(0, 0, 16, 16), 0);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A scrolling grid with one panel per data object. A tap on an enabled panel
+// either reports it (select mode) or toggles its check mark and reports it
+// (check mode, with an optional limit on the checked panels).
+#include <vector>
+
+#include "ui/ScrollLayer.h"
+
+class BaseListPanel;
+
+class BaseListLayer : public ScrollLayer {
+public:
+    enum TouchType { TOUCH_CHECK = 0, TOUCH_SELECT = 1 };
+
+    virtual void SetTouchType(TouchType type) { touchType_ = type; }
+    // Reports the tapped panel to the list's owner.
+    virtual void Select(BaseListPanel* panel) = 0;
+    virtual void SetTouchable(bool touchable) { touchable_ = touchable; }
+    // Re-evaluates every panel with CheckEnable.
+    virtual void Refresh();
+    // Hook for lists that enable or disable panels from the game state.
+    virtual void CheckEnable(BaseListPanel* panel) { (void)panel; }
+    // 0 or less: no limit.
+    virtual void SetCheckMax(int max) { checkMax_ = max; }
+    virtual int GetCheckCount() { return checkCount_; }
+    // Rebuilds every panel from the data array.
+    virtual void CreateList();
+    // A new panel for one data object, or null to leave its cell empty.
+    virtual BaseListPanel* CreateListPanel(void* object) = 0;
+    virtual bool init(int cellWidth, int cellHeight, int viewHeight, int columns);
+
+    void TouchEvent(engine::Node* item) override;
+
+    TouchType GetTouchType() const { return touchType_; }
+    bool IsTouchable() const { return touchable_; }
+    int GetCheckMax() const { return checkMax_; }
+    std::vector<void*>& GetDataArray() { return data_; }
+    void SetDataArray(std::vector<void*> data) { data_ = std::move(data); }
+
+protected:
+    BaseListLayer() = default;
+
+private:
+    TouchType touchType_ = TOUCH_SELECT;
+    bool touchable_ = true;
+    int checkCount_ = 0;
+    int checkMax_ = -1;
+    int cellWidth_ = 0;
+    int cellHeight_ = 0;
+    int listViewHeight_ = 0;
+    int columns_ = 1;
+    std::vector<void*> data_;
+};

@@ -1,0 +1,119 @@
+#include "ui/CustomMessageBox.h"
+
+#include "app/GameState.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+engine::Size WindowSize() {
+    return engine::Director::instance().winSize();
+}
+
+}  // namespace
+
+CustomMessageBox::CustomMessageBox() : engine::LayerColor(engine::Color4B(0, 0, 0, 0), WindowSize()) {}
+
+CustomMessageBox* CustomMessageBox::create(BoxType type, const char* message, const char* name) {
+    auto* box = new CustomMessageBox();
+    if (!box->init(type, message, name)) {
+        box->release();
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+bool CustomMessageBox::init(BoxType type, const char* message, const char* name) {
+    name_ = name ? name : "";
+    engine::NotificationCenter::instance().postNotification(name_, "POPUP");
+    setDisableWithRunningScene();
+
+    GameState* state = GameState::getInstance();
+    const int w = static_cast<int>(WindowSize().width);
+    const int h = static_cast<int>(WindowSize().height);
+    if (engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128))) {
+        dim->setAnchorPoint(engine::Vec2(0, 0));
+        dim->setPosition(0, 0);
+        addChild(dim);
+    }
+    CreateSprite(this, state->GetResource("MESSAGE_BOX"), w / 2, h / 2, 0, -1);
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu);
+    const engine::Color3B white(255, 255, 255);
+    const char* ok = state->GetResource("OK_BUTTON");
+    if (type == BOX_OK) {
+        CreateTextMenuItem(menu, ok, ok, state->GetSystemString("OK"), w / 2, h / 2 - 60, 28, this,
+                           &CustomMessageBox::Close, white, 10, -1);
+    } else if (type == BOX_YES_NO) {
+        const char* cancel = state->GetResource("CANCEL_BUTTON");
+        CreateTextMenuItem(menu, ok, ok, state->GetSystemString("YES"), w / 2 - 100, h / 2 - 60, 28, this,
+                           &CustomMessageBox::OK, white, 10, -1);
+        CreateTextMenuItem(menu, cancel, cancel, state->GetSystemString("NO"), w / 2 + 100, h / 2 - 60, 28,
+                           this, &CustomMessageBox::Cancel, white, 10, -1);
+    }
+    CreateLabel(this, message, w / 2, h / 2 + 60, 32, engine::Color3B(0, 0, 0), 20, -1);
+    return true;
+}
+
+void CustomMessageBox::setDisableWithRunningScene() {
+    _setDisableWithRunningScene(engine::Director::instance().runningScene());
+}
+
+void CustomMessageBox::_setDisableWithRunningScene(engine::Node* node) {
+    if (!node) return;
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    auto* layer = dynamic_cast<engine::Layer*>(node);
+    if (item || layer) {
+        SavedState& state = saved_[node];
+        state.node.reset(node);
+        if (item) {
+            state.isItem = true;
+            state.itemEnabled = item->isEnabled();
+            item->setEnabled(false);
+        }
+        if (layer) {
+            state.isLayer = true;
+            state.touchEnabled = layer->isTouchEnabled();
+            layer->setTouchEnabled(false);
+        }
+    }
+    for (engine::Node* child : node->getChildren()) _setDisableWithRunningScene(child);
+}
+
+void CustomMessageBox::restoreDisable() {
+    for (auto& entry : saved_) {
+        SavedState& state = entry.second;
+        if (state.isItem) static_cast<engine::MenuItem*>(state.node.get())->setEnabled(state.itemEnabled);
+        if (state.isLayer)
+            dynamic_cast<engine::Layer*>(state.node.get())->setTouchEnabled(state.touchEnabled);
+    }
+    saved_.clear();
+}
+
+void CustomMessageBox::Answer(const char* answer) {
+    if (answered_) return;
+    answered_ = true;
+    engine::RefPtr<engine::Node> keep(this);  // observers may drop the screen under the box
+    engine::NotificationCenter::instance().postNotification(name_, answer);
+    restoreDisable();
+    removeFromParent(true);
+}
+
+void CustomMessageBox::OK(engine::Ref*) {
+    Answer("OK");
+}
+
+void CustomMessageBox::Close(engine::Ref*) {
+    Answer("CLOSE");
+}
+
+void CustomMessageBox::Cancel(engine::Ref*) {
+    Answer("CANCEL");
+}

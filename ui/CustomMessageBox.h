@@ -1,0 +1,48 @@
+#pragma once
+// The modal question box: a dimmed window with a one-line message and either
+// an OK button or YES and NO. It reports under the caller's name: "POPUP" when
+// it opens, then "CLOSE", "OK" or "CANCEL", and removes itself. While it is
+// open everything tappable in the running scene is switched off; the answer
+// puts every switch back exactly as it was.
+#include <map>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+
+class CustomMessageBox : public engine::LayerColor {
+public:
+    enum BoxType { BOX_OK = 0, BOX_YES_NO = 1 };
+
+    // The name is kept as given (not copied): pass a string that outlives the box.
+    static CustomMessageBox* create(BoxType type, const char* message, const char* name);
+
+    void OK(engine::Ref* sender);
+    void Close(engine::Ref* sender);
+    void Cancel(engine::Ref* sender);
+
+    void setDisableWithRunningScene();
+    void _setDisableWithRunningScene(engine::Node* node);
+    void restoreDisable();
+
+    const char* GetNotificationName() const { return name_; }
+    bool IsAnswered() const { return answered_; }
+
+protected:
+    CustomMessageBox();
+
+private:
+    bool init(BoxType type, const char* message, const char* name);
+    void Answer(const char* answer);
+
+    struct SavedState {
+        engine::RefPtr<engine::Node> node;  // kept alive so a restore never touches a freed node
+        bool isItem = false;
+        bool itemEnabled = false;
+        bool isLayer = false;
+        bool touchEnabled = false;
+    };
+
+    const char* name_ = "";
+    std::map<engine::Node*, SavedState> saved_;
+    bool answered_ = false;
+};

@@ -1,0 +1,97 @@
+#include "ui/MenuLayer.h"
+
+#include "app/GameState.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < MenuLayer::kSlotCount;
+}
+
+}  // namespace
+
+MenuLayer* MenuLayer::create() {
+    auto* layer = new MenuLayer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool MenuLayer::init() {
+    int width = static_cast<int>(engine::Director::instance().winSize().width);
+    // The bar picture is decoration: without it the buttons still work.
+    if (engine::Sprite* bar = CreateSprite(this, GameState::getInstance()->GetResource("STATUS_BAR"),
+                                           width / 2, 50, 0, kBackgroundTag)) {
+        bar->setOpacity(128);
+    }
+    menu_ = engine::Menu::create();
+    if (!menu_) return false;
+    menu_->setPosition(0, 0);
+    addChild(menu_, 0, kMenuTag);
+    return true;
+}
+
+engine::MenuItem* MenuLayer::GetButton(int slot) const {
+    if (!ValidSlot(slot)) return nullptr;
+    return dynamic_cast<engine::MenuItem*>(menu_->getChildByTag(kFirstButtonTag + slot));
+}
+
+std::string MenuLayer::GetButtonName(int slot) const {
+    return ValidSlot(slot) && named_[slot] ? names_[slot] : std::string();
+}
+
+void MenuLayer::SetMenuButton(int slot, const char* caption, const char* name) {
+    if (!ValidSlot(slot)) return;
+    if (engine::MenuItem* old = GetButton(slot)) {
+        // The old button may be the one whose callback is running: it goes on
+        // the next frame. Untagged now, so the slot already means the new one.
+        old->setTag(-1);
+        engine::RefPtr<engine::Node> keep(old);
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(0),
+                                     engine::CallFunc::create([this, keep] { RemoveButton(keep.get()); })));
+    }
+    names_[slot] = name ? name : "";
+    named_[slot] = true;
+    CreateTextMenuItem(menu_, GameState::getInstance()->GetResource("MENU_BUTTON"),
+                       GameState::getInstance()->GetResource("MENU_BUTTON"), caption, SlotX(slot), 50, 32,
+                       this, &MenuLayer::menuButtonPush, engine::Color3B(0, 0, 0), 10,
+                       kFirstButtonTag + slot);
+}
+
+void MenuLayer::SetMenuButtonVisible(int slot, bool shown) {
+    if (engine::MenuItem* button = GetButton(slot)) button->setVisible(shown);
+}
+
+void MenuLayer::SetMenuButtonEnable(int slot, bool enabled) {
+    if (engine::MenuItem* button = GetButton(slot)) {
+        button->setEnabled(enabled);
+        button->setOpacity(enabled ? 255 : 64);
+    }
+}
+
+void MenuLayer::Enable(bool enabled) {
+    menu_->setEnabled(enabled);
+}
+
+void MenuLayer::menuButtonPush(engine::Ref* sender) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!button) return;
+    int slot = button->getTag() - kFirstButtonTag;
+    if (!ValidSlot(slot) || !named_[slot]) return;
+    std::string name = names_[slot];  // observers may set the slot anew
+    engine::NotificationCenter::instance().postNotification("MENU", name);
+}
+
+void MenuLayer::RemoveButton(engine::Node* oldButton) {
+    if (oldButton && oldButton->getParent() == menu_) menu_->removeChild(oldButton, true);
+}

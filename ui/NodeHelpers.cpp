@@ -1,0 +1,188 @@
+#include "ui/NodeHelpers.h"
+
+#include <string>
+
+#include "app/JsonUtil.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+const char* OrEmpty(const char* text) {
+    return text ? text : "";
+}
+
+void Place(engine::Node* parent, engine::Node* node, int x, int y, int zOrder, int tag) {
+    node->setPosition(static_cast<float>(x), static_cast<float>(y));
+    if (parent) parent->addChild(node, zOrder, tag);
+}
+
+bool HasOpacityOfItsOwn(engine::Node* node) {
+    return dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Label*>(node) ||
+           dynamic_cast<engine::MenuItem*>(node);
+}
+
+}  // namespace
+
+engine::Sprite* CreateSprite(const char* fileName) {
+    engine::Sprite* sprite = nullptr;
+    if (fileName && *fileName) sprite = engine::Sprite::create(GetFullPath(fileName));
+    if (!sprite) engine::log("%s is not found!", OrEmpty(fileName));
+    return sprite;
+}
+
+engine::Sprite* CreateSprite(engine::Node* parent, const char* fileName, int x, int y, int zOrder, int tag) {
+    engine::Sprite* sprite = CreateSprite(fileName);
+    if (sprite) Place(parent, sprite, x, y, zOrder, tag);
+    return sprite;
+}
+
+engine::Sprite* CreateSprite(engine::Node* parent, engine::SpriteFrame* frame, int x, int y, int zOrder,
+                             int tag) {
+    engine::Sprite* sprite = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!sprite) {
+        engine::log("Sprite create failed!");
+        return nullptr;
+    }
+    Place(parent, sprite, x, y, zOrder, tag);
+    return sprite;
+}
+
+const char* GetFontPath() {
+    return "";
+}
+
+engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize,
+                           engine::Color3B color, int zOrder, int tag) {
+    engine::Label* label = engine::Label::create(OrEmpty(text), GetFontPath(), static_cast<float>(fontSize));
+    if (!label) {
+        engine::log("Label '%s' create failed!", OrEmpty(text));
+        return nullptr;
+    }
+    label->setColor(color);
+    Place(parent, label, x, y, zOrder, tag);
+    return label;
+}
+
+engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int zOrder,
+                           int tag) {
+    return CreateLabel(parent, text, x, y, fontSize, engine::Color3B::white(), zOrder, tag);
+}
+
+engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int boxWidth,
+                           int boxHeight, engine::TextAlign align, engine::Color3B color, int zOrder,
+                           int tag) {
+    engine::Size box(static_cast<float>(boxWidth), static_cast<float>(boxHeight));
+    engine::Label* label =
+        engine::Label::create(OrEmpty(text), GetFontPath(), static_cast<float>(fontSize), box, align);
+    if (!label) {
+        engine::log("Label '%s' create failed!", OrEmpty(text));
+        return nullptr;
+    }
+    label->setColor(color);
+    Place(parent, label, x, y, zOrder, tag);
+    return label;
+}
+
+void FitLabel(engine::Label* label, int maxWidth) {
+    if (!label || maxWidth < 1) return;
+    float width = label->getContentSize().width;
+    if (width > static_cast<float>(maxWidth)) label->setScale(static_cast<float>(maxWidth) / width);
+}
+
+engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* normalImage,
+                                      const char* selectedImage, int x, int y, int zOrder, int tag) {
+    engine::MenuItemImage* item = nullptr;
+    if (normalImage && *normalImage) {
+        std::string selected = selectedImage && *selectedImage ? GetFullPath(selectedImage) : std::string();
+        item = engine::MenuItemImage::create(GetFullPath(normalImage), selected);
+    }
+    if (!item) {
+        engine::log("MenuItem '%s' create failed!", OrEmpty(normalImage));
+        return nullptr;
+    }
+    Place(parent, item, x, y, zOrder, tag);
+    return item;
+}
+
+engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* image, int x, int y, int zOrder,
+                                      int tag) {
+    return CreateMenuItem(parent, image, image, x, y, zOrder, tag);
+}
+
+engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* normalImage,
+                                          const char* selectedImage, const char* caption, int x, int y,
+                                          int fontSize, engine::MenuCallback callback, engine::Color3B color,
+                                          int zOrder, int tag) {
+    engine::MenuItemImage* item = CreateMenuItem(parent, normalImage, selectedImage, x, y, zOrder, tag);
+    if (!item) return nullptr;
+    int maxWidth = static_cast<int>(item->getContentSize().width - 10);
+    engine::Rect box = item->boundingBox();
+    int cx = static_cast<int>(box.size.width / 2);
+    int cy = static_cast<int>(box.size.height / 2);
+    engine::Label* label = CreateLabel(item, caption, cx, cy, fontSize, color, 10, -1);
+    FitLabel(label, maxWidth);
+    if (callback) item->setCallback(std::move(callback));
+    return item;
+}
+
+engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* normalImage,
+                                          const char* selectedImage, const char* caption, int x, int y,
+                                          int fontSize, engine::Color3B color, int zOrder, int tag) {
+    return CreateTextMenuItem(parent, normalImage, selectedImage, caption, x, y, fontSize,
+                              engine::MenuCallback(), color, zOrder, tag);
+}
+
+engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* image, const char* caption, int x,
+                                          int y, int fontSize, engine::Color3B color, int zOrder, int tag) {
+    return CreateTextMenuItem(parent, image, image, caption, x, y, fontSize, color, zOrder, tag);
+}
+
+void Blink(engine::Sprite* sprite, float seconds) {
+    if (!sprite) return;
+    engine::FadeIn* in = engine::FadeIn::create(seconds);
+    sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(in, in->reverse())));
+}
+
+void SetNodeVisibleByTag(engine::Node* parent, int tag, bool visible) {
+    if (!parent) return;
+    if (engine::Node* child = parent->getChildByTag(tag)) child->setVisible(visible);
+}
+
+void SetSpriteOpacityByTag(engine::Node* parent, int tag, std::uint8_t opacity) {
+    if (!parent) return;
+    if (engine::Node* child = parent->getChildByTag(tag)) child->setOpacity(opacity);
+}
+
+void TextChange(engine::Node* parent, int tag, const char* text) {
+    if (!parent) return;
+    if (auto* label = dynamic_cast<engine::Label*>(parent->getChildByTag(tag)))
+        label->setString(OrEmpty(text));
+}
+
+void TextChange(engine::Node* parent, int tag, int number) {
+    TextChange(parent, tag, std::to_string(number).c_str());
+}
+
+void SetOpacityChildren(engine::Node* node, std::uint8_t opacity) {
+    if (!node) return;
+    for (engine::Node* child : node->getChildren()) {
+        bool own = HasOpacityOfItsOwn(child);
+        if (own) child->setOpacity(opacity);
+        // A node that passes its opacity down already dims what is below it;
+        // setting the descendants too would dim them twice.
+        if (own && child->isCascadeOpacityEnabled()) continue;
+        SetOpacityChildren(child, opacity);
+    }
+}
+
+engine::Node* SearchChildByTag(engine::Node* node, int tag) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (engine::Node* found = SearchChildByTag(child, tag)) return found;
+    }
+    return nullptr;
+}

@@ -1,0 +1,53 @@
+#include "model/Ancestor.h"
+
+#include "model/JsonFields.h"
+
+Ancestor::Ancestor(int generation, int gold, int clear, int wife, int son, int daughter)
+    : Human(),
+      generation_(generation),
+      gold_(gold),
+      clear_(clear),
+      wife_(wife),
+      son_(son),
+      daughter_(daughter) {}
+
+Ancestor::Ancestor(const Json::Value& record) : Human(record) {
+    ReadTotals(record);
+}
+
+Ancestor::Ancestor(const Json::Value& record, GameData* game) : Human(record, game) {
+    ReadTotals(record);
+}
+
+void Ancestor::ReadTotals(const Json::Value& record) {
+    generation_ = fields::Int(record, "GENERATION");
+    gold_ = fields::Int(record, "GOLD");
+    clear_ = fields::Int(record, "CLEAR");
+    wife_ = fields::Int(record, "WIFE");
+    son_ = fields::Int(record, "SON");
+    daughter_ = fields::Int(record, "DAUGHTER");
+    const Json::Value& flags = fields::Member(record, "ACHIEVEMENT");
+    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::BoolAt(flags, i);
+}
+
+Json::Value Ancestor::ToJsonData() {
+    Json::Value record = Human::ToJsonData();
+    record["GENERATION"] = generation_;
+    record["GOLD"] = gold_;
+    record["CLEAR"] = clear_;
+    record["WIFE"] = wife_;
+    record["SON"] = son_;
+    record["DAUGHTER"] = daughter_;
+    Json::Value flags(Json::arrayValue);
+    for (bool flag : achievement_) flags.append(flag);
+    record["ACHIEVEMENT"] = flags;
+    return record;
+}
+
+void Ancestor::AchievementOn(int i) {
+    if (i >= 0 && i < ACHIEVEMENT_COUNT) achievement_[i] = true;
+}
+
+bool Ancestor::GetAchievement(int i) const {
+    return i >= 0 && i < ACHIEVEMENT_COUNT && achievement_[i];
+}

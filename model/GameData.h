@@ -1,0 +1,251 @@
+#pragma once
+// The state of one running game: the head's gold, health and action points,
+// the family and the women around it, possessions, counters and the catalogues
+// read from the data tables. GameState owns the one instance.
+//
+// Every operation that changes what is saved marks the game changed; the main
+// screen writes the slot when something changed (Save) or always (ForceSave).
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+class Ancestor;
+class Employee;
+class Human;
+class Item;
+class Job;
+class Luxury;
+class Spot;
+
+class GameData {
+public:
+    enum { TUTORIAL_COUNT = 10, ACHIEVEMENT_COUNT = 9, LUXURY_LEVELS = 8 };
+    static const int kGoldMax = 2000000000;
+
+    GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // Reads every catalogue, in the order places need: names, jobs, places,
+    // items, staff, luxuries.
+    virtual void Init();
+
+    // --- counts over the family list (together: only members living at home)
+    virtual int GetWifeNumber(bool together);
+    virtual int GetChildNumber(bool together);
+    virtual int GetChildAdultNumber();
+    virtual int GetChildInLawNumber();
+    virtual int GetSonNumber(bool together);
+    virtual int GetDaughterNumber(bool together);
+    // Income minus expenditure of every member (members away from home
+    // contribute their extra income only).
+    virtual int GetTotalIncome();
+    // A child of the head and `mother`, appended to the family list.
+    virtual Human* BornChild(Human* mother);
+
+    // --- save file
+    virtual void ForceSave();
+    virtual void Save();
+    virtual void Load();
+    virtual void ClearData();
+
+    // --- the head's values
+    virtual void AddPlayerGold(int d);
+    virtual void AddPlayerHealth(int d);
+    virtual void RecoverPlayerHealth();
+    virtual void RecoverPlayerAP();
+    virtual void SetPlayerHealth(int v);
+    virtual void AddPlayerHealthMax(int d);
+    virtual void AddPlayerAP(int d);
+    virtual void RestoreItem();
+    virtual void RestoreEmployee();
+    virtual int GetPlayerGold();
+    virtual int GetPlayerHealth();
+    virtual int GetPlayerHealthMax();
+    virtual int GetPlayerAP();
+
+    // --- lists; erasing never releases the person, the caller decides
+    virtual void AddFamily(Human* human);
+    virtual void AddGirlfriend(Human* human);
+    virtual void EraseGirlfriend(Human* human);
+    virtual void EraseFamily(Human* human);
+    virtual void AddBrother(Human* human);
+    virtual void EraseBrother(Human* human);
+    virtual void ClearBrother();
+    virtual std::vector<Human*>& GetFamily();
+    virtual std::vector<Human*>& GetGirlfriend();
+    virtual std::vector<Human*>& GetBrother();
+    virtual std::vector<Item*>& GetMyItem();
+    virtual std::vector<Job*>& GetJobArray();
+    virtual std::vector<Spot*>& GetSpotArray();
+    virtual std::vector<Employee*>& GetEmployeeArray();
+    virtual std::vector<Employee*>& GetMyEmployee();
+    // The head (the first member), or null while the family is empty.
+    virtual Human* GetMe();
+    // A member other than the head; null with fewer than two members.
+    virtual Human* GetRandomFamily();
+
+    // --- conception upgrades
+    virtual void UpgradeSpermPower();
+    virtual void UpgradeSpermSpeed();
+    virtual void UpgradeSpermShield();
+    virtual void SetSpermPower(int v);
+    virtual void SetSpermSpeed(int v);
+    virtual void SetSpermShield(int v);
+    virtual int GetSpermPower();
+    virtual int GetSpermSpeed();
+    virtual int GetSpermShield();
+
+    virtual int GetHumanInHome();
+    // Posts "STATUS_CHANGE" so the status bars redraw.
+    virtual void RefreshStatusLayer();
+
+    // --- searches
+    // The job with that identifier; otherwise "JOB_NONE" when `fallback`,
+    // else null.
+    virtual Job* FindJob(std::string id, bool fallback);
+    virtual bool FindJobInFamily(std::string id);
+    virtual bool FindJobInFamily(std::vector<Job*> jobs);
+    virtual bool FindJobInChild(std::string id);
+    virtual int FindJobCountInFamily(std::string id);
+    virtual int FindJobCountInChild(std::string id);
+    // Members at home, not staff, with that habit.
+    virtual int CountFamilyHabit(int habit);
+
+    // The head has been put into the family list; resets everything else.
+    virtual void NewGame();
+    // `heir` becomes the new head of a new generation.
+    virtual void Succeed(Human* heir);
+    // Appends the places open to `human` (by age and condition jobs).
+    virtual void GetEnableSpot(std::vector<Spot*>& array, Human* human);
+    // A new spouse-to-be for `child`, owned by the caller; null only when
+    // there are no places at all.
+    virtual Human* RandomGirlFrined(Human* child);
+    // `human` is in the family list and lives at home.
+    virtual bool IsTogether(Human* human);
+    virtual bool IsTutorialOK(int i);
+    virtual void TutorialOK(int i);
+    virtual int GetMaleIDMax();
+    virtual int GetFemaleIDMax();
+    virtual std::string RandomLastName();
+    virtual std::string RandomMaleName();
+    virtual std::string RandomFemaleName();
+    virtual std::vector<Ancestor*>& GetAncestor();
+    virtual void AddAncestor(Ancestor* ancestor);
+
+    virtual ~GameData();
+
+    // --- save state
+    void SaveChanged() { saveChanged_ = true; }
+    bool IsSaveChanged() const { return saveChanged_; }
+    bool IsHumanDataChange();
+    // The current slot holds a game that can be loaded (a save with a head).
+    static bool IsLoadAble();
+    // Appends the slot's summary ("<last><first>(<age>)"); false when the slot
+    // holds no loadable game, and then nothing is appended.
+    static bool LoadInfo(std::string& text);
+
+    // --- possessions (levels 0..7)
+    int GetHomeLevel() const { return homeLevel_; }
+    int GetCarLevel() const { return carLevel_; }
+    void IncreaseHomeLevel();
+    void DecreaseHomeLevel();
+    void IncreaseCarLevel();
+    void DecreaseCarLevel();
+    int GetArtCount() const { return artCount_; }
+    void SetArtCount(int n) { artCount_ = n; }
+    std::string GetHomeName(int level);
+    std::string GetCarName(int level);
+    std::string GetCurrentHomeName();
+    std::string GetCurrentCarName();
+    int GetHomeCost(int level);
+    int GetCarCost(int level);
+    std::string GetHomeCostText(int level);
+    std::string GetCarCostText(int level);
+    std::string GetHomeSellCostText(int level);
+    std::string GetCarSellCostText(int level);
+    int GetHomeHappy(int level);
+    int GetCarHappy(int level);
+    int GetHomeCharm(int level);
+    int GetCarCharm(int level);
+    std::string GetHomeImageFilename(int level);
+    std::string GetCarImageFilename(int level);
+
+    // --- counters
+    int GetArchievement(int i) const;
+    void SetArchievement(int i, int v);
+    bool IsProjectDone() const { return projectDone_; }
+    void SetProjectDone(bool done);
+    void Clear();
+    int GetClear() const { return clear_; }
+    int GetGeneration() const { return generation_; }
+    void IncreaseGeneration();
+    int GetYears() const { return years_; }
+    void IncreaseYears();
+    int GetFan() const { return fan_; }
+    void AddFan(int n);
+
+    // --- happiness (0..100)
+    int GetHappy();
+    int GetHappyFromMaid();
+    int GetHappyFromFamily();
+    int GetEmployeeCount();
+    int GetLawyerCount();
+
+    // --- persons sent away by a trial: kept alive until the game ends. The
+    // list takes over the caller's reference.
+    void AddDismissed(Human* human);
+    const std::vector<Human*>& GetDismissed() const { return dismissed_; }
+
+    // --- catalogue readers (Init calls them in this order)
+    void ReadNameData();
+    void ReadJobData();
+    void ReadSpotData();
+    void ReadItemData();
+    void ReadEmployeeData();
+    void ReadLuxuryData();
+
+private:
+    Luxury* HomeAt(int level);
+    Luxury* CarAt(int level);
+    static std::string PickName(const std::vector<std::string>& names);
+    void ApplyPlayerRecord(const Json::Value& record);
+    Json::Value BuildSaveDocument();
+
+    bool saveChanged_ = false;
+    int maleFaceCount_ = 0;
+    int femaleFaceCount_ = 0;
+    int health_ = 0;
+    int ap_ = 0;
+    int gold_ = 0;
+    int spermPower_ = 1;
+    int spermSpeed_ = 1;
+    int spermShield_ = 1;
+    int homeLevel_ = 0;
+    int carLevel_ = 0;
+    int artCount_ = 0;
+    bool tutorial_[TUTORIAL_COUNT] = {};
+    int achievement_[ACHIEVEMENT_COUNT] = {};
+    bool projectDone_ = false;
+    int clear_ = 0;
+    int generation_ = 0;
+    int years_ = 0;
+    int fan_ = 0;
+    std::vector<Human*> family_;
+    std::vector<Human*> girlfriends_;
+    std::vector<Human*> brothers_;
+    std::vector<Item*> itemsOnSale_;
+    std::vector<Ancestor*> ancestors_;
+    std::vector<Employee*> staffOnOffer_;
+    std::vector<std::string> lastNames_;
+    std::vector<std::string> femaleNames_;
+    std::vector<std::string> maleNames_;
+    std::vector<Spot*> spots_;
+    std::vector<Job*> jobs_;
+    std::vector<Item*> items_;
+    std::vector<Employee*> employees_;
+    Luxury* homes_[LUXURY_LEVELS] = {};
+    Luxury* cars_[LUXURY_LEVELS] = {};
+    std::vector<Human*> dismissed_;
+};

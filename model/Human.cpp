@@ -1,0 +1,271 @@
+// Accessors, derived values, names and pictures of a person.
+#include "model/Human.h"
+
+#include <climits>
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "app/StringUtil.h"
+#include "model/GameData.h"
+#include "model/Job.h"
+
+namespace {
+
+const int kNameMaxBytes = 30;
+
+std::string text(const char* id) {
+    return GameState::getInstance()->GetSystemString(id);
+}
+
+std::string resource(const char* key) {
+    return GameState::getInstance()->GetResource(key);
+}
+
+std::string resourceWithFace(const char* key, int face) {
+    std::string name = resource(key);
+    ReplaceString(name, "#", face);
+    return name;
+}
+
+int pinToInt(long long v) {
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+
+// Cuts to at most `limit` bytes without splitting a UTF-8 sequence.
+std::string cutUtf8(const std::string& s, std::size_t limit) {
+    if (s.size() <= limit) return s;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return s.substr(0, cut);
+}
+
+}  // namespace
+
+void Human::SetLastName(std::string name) {
+    lastName_ = std::move(name);
+    MarkChanged();
+}
+
+void Human::SetFirstName(std::string name) {
+    firstName_ = std::move(name);
+    MarkChanged();
+}
+
+void Human::SetType(TYPE type) {
+    type_ = type;
+    if (type == TYPE_HEAD) sex_ = true;
+    MarkChanged();
+}
+
+void Human::SetAge(int age) {
+    age_ = age;
+    MarkChanged();
+}
+
+void Human::SetIncome(int v) {
+    income_ = v;
+    MarkChanged();
+}
+
+void Human::AddIncome(int d) {
+    income_ += d;
+    MarkChanged();
+}
+
+void Human::SetExpenditure(int v) {
+    expenditure_ = v;
+    MarkChanged();
+}
+
+void Human::AddExpenditure(int d) {
+    expenditure_ += d;
+    MarkChanged();
+}
+
+void Human::SetLife(int v) {
+    life_ = v;
+    MarkChanged();
+}
+
+void Human::AddLife(int d) {
+    long long life = static_cast<long long>(life_) + d;
+    life_ = life < 0 ? 0 : pinToInt(life);
+    MarkChanged();
+}
+
+void Human::SetMarryCondition(int v) {
+    marryCondition_ = v;
+    MarkChanged();
+}
+
+void Human::SetDifficult(int v) {
+    difficult_ = v;
+    MarkChanged();
+}
+
+void Human::IncreaseDifficult() {
+    if (difficult_ >= DIFFICULT_MAX) return;
+    ++difficult_;
+    MarkChanged();
+}
+
+void Human::AddPregnancy() {
+    ++pregnancy_;
+    MarkChanged();
+}
+
+void Human::SetPregnaancy(int v) {
+    pregnancy_ = v;
+    MarkChanged();
+}
+
+void Human::SetTwinLevel(int v) {
+    twinLevel_ = v;
+    MarkChanged();
+}
+
+void Human::SetHobby(int hobby) {
+    hobby_ = hobby;
+    MarkChanged();
+}
+
+int Human::GetAttr(int i) const {
+    return i >= 0 && i < ATTR_COUNT ? attr_[i] : 0;
+}
+
+void Human::SetAttr(int i, int v) {
+    if (i < 0 || i >= ATTR_COUNT) return;
+    attr_[i] = v < 0 ? 0 : v;
+    MarkChanged();
+}
+
+void Human::AddAttr(int i, int d) {
+    if (i < 0 || i >= ATTR_COUNT) return;
+    long long v = static_cast<long long>(attr_[i]) + d;
+    attr_[i] = v < 0 ? 0 : pinToInt(v);
+    MarkChanged();
+}
+
+void Human::SetDream(Job* job) {
+    dream_ = job ? job : Job::Fallback();
+    MarkChanged();
+}
+
+void Human::SetDream(std::string id) {
+    GameData* game = GameState::getGame();
+    SetDream(game ? game->FindJob(id, true) : nullptr);
+}
+
+void Human::SetJob(Job* job) {
+    job_ = job ? job : Job::Fallback();
+    MarkChanged();
+}
+
+void Human::SetJob(std::string id) {
+    GameData* game = GameState::getGame();
+    SetJob(game ? game->FindJob(id, true) : nullptr);
+}
+
+void Human::Leave() {
+    together_ = false;
+    MarkChanged();
+}
+
+int Human::GetIncome() const {
+    if (!together_) return income_;
+    const Job* job = job_ ? job_ : Job::Fallback();
+    // Wide arithmetic: attributes have no upper limit.
+    long long sum = static_cast<long long>(job->GetIncomeMin()) +
+                    static_cast<long long>(attr_[ATTR_POW]) * job->GetRevisionPow() +
+                    static_cast<long long>(attr_[ATTR_INT]) * job->GetRevisionInt() +
+                    static_cast<long long>(attr_[ATTR_CON]) * job->GetRevisionCon() +
+                    static_cast<long long>(attr_[ATTR_DEX]) * job->GetRevisionDex() + income_;
+    return pinToInt(sum);
+}
+
+int Human::GetExpenditure() const {
+    if (!together_) return 0;
+    const Job* job = job_ ? job_ : Job::Fallback();
+    return pinToInt(static_cast<long long>(expenditure_) + job->GetExpenditure());
+}
+
+int Human::GetPureIncome() const {
+    return pinToInt(static_cast<long long>(GetIncome()) - GetExpenditure());
+}
+
+bool Human::IsStudyType() const {
+    return attr_[ATTR_INT] >= attr_[ATTR_POW] && attr_[ATTR_INT] >= attr_[ATTR_DEX];
+}
+
+bool Human::IsEngineerType() const {
+    return attr_[ATTR_DEX] >= attr_[ATTR_POW] && attr_[ATTR_DEX] >= attr_[ATTR_INT];
+}
+
+bool Human::IsSportsType() const {
+    return attr_[ATTR_POW] >= attr_[ATTR_INT] && attr_[ATTR_POW] >= attr_[ATTR_DEX];
+}
+
+char Human::GetDifficultMark() const {
+    static const char kMarks[] = {'F', 'E', 'D', 'C', 'B', 'A', 'S', 'X'};
+    return difficult_ >= 0 && difficult_ <= DIFFICULT_MAX ? kMarks[difficult_] : '\0';
+}
+
+std::string Human::GetName() const {
+    std::string name = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH
+                           ? firstName_ + " " + lastName_
+                           : lastName_ + firstName_;
+    return cutUtf8(name, kNameMaxBytes);
+}
+
+std::string Human::GetNameIs() const {
+    if (type_ == TYPE_HEAD) return text("YOU_ARE");
+    const char* ending = type_ == TYPE_SON ? "MAN_IS" : (type_ == TYPE_DAUGHTER ? "WOMAN_IS" : "SIR_IS");
+    return GetName() + text(ending);
+}
+
+std::string Human::GetHobbyName(int hobby) {
+    static const char* const kKeys[] = {"NONE", "HOBBY_SPORTS", "HOBBY_READING", "HOBBY_CONVERSATION",
+                                        "HOBBY_MACHINE"};
+    if (hobby < HOBBY_NONE || hobby > HOBBY_MAX) return "Error";
+    return text(kKeys[hobby + 1]);
+}
+
+std::string Human::GetHabitName(int habit) {
+    static const char* const kKeys[] = {"HABIT_LUXURY", "HABIT_GAMBLE", "HABIT_ILL",     "HABIT_VIOLENCE",
+                                        "HABIT_BETRAY", "HABIT_BABY",   "HABIT_FOOL",    "HABIT_SEX",
+                                        "HABIT_SLOTH",  "HABIT_UGLY",   "HABIT_NEGATIVE"};
+    if (habit < 0 || habit > HABIT_MAX) return "Error";
+    return text(kKeys[habit]);
+}
+
+std::string Human::GetAdvantageName(int advantage) {
+    static const char* const kKeys[] = {"ADVANTAGE_FAITHFUL", "ADVANTAGE_BANK",   "ADVANTAGE_SEX",
+                                        "ADVANTAGE_GENIUS",   "ADVANTAGE_HEALTH", "ADVANTAGE_POSITIVE",
+                                        "ADVANTAGE_BEAUTY"};
+    if (advantage < 0 || advantage > ADVANTAGE_MAX) return "Error";
+    return text(kKeys[advantage]);
+}
+
+std::string Human::GetFaceFilename() const {
+    if (age_ >= 60) return resource(sex_ ? "GRANDFA_HEAD" : "GRANDMA_HEAD");
+    if (age_ >= 20) return resourceWithFace(sex_ ? "MALE_HEAD" : "FEMALE_HEAD", face_);
+    return resource(sex_ ? "SON_HEAD" : "DAUGHTER_HEAD");
+}
+
+std::string Human::GetCharacterFilename() const {
+    switch (type_) {
+        case TYPE_MAID:
+            return resource("CHARACTER_MAID");
+        case TYPE_TUTOR:
+            return resource("CHARACTER_TUTOR");
+        case TYPE_LAWYER:
+            return resource("CHARACTER_LAWYER");
+        case TYPE_SLAVE:
+            return resource("CHARACTER_SLAVE");
+        default:
+            break;
+    }
+    if (age_ >= 60) return resource(sex_ ? "CHARACTER_GRANDFA" : "CHARACTER_GRANDMA");
+    if (age_ >= 20) return resourceWithFace(sex_ ? "CHARACTER_MALE" : "CHARACTER_FEMALE", face_);
+    return resource(sex_ ? "CHARACTER_SON" : "CHARACTER_DAUGHTER");
+}

@@ -1,0 +1,91 @@
+#include "model/JsonFields.h"
+
+#include "app/GameState.h"
+
+#include <climits>
+#include <cstring>
+
+namespace fields {
+
+namespace {
+
+const Json::Value& nullValue() {
+    static const Json::Value none;
+    return none;
+}
+
+int pinned(double v) {
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+const Json::Value& Member(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return nullValue();
+    const Json::Value* found = object.find(key, key + std::strlen(key));
+    return found ? *found : nullValue();
+}
+
+int AsInt(const Json::Value& value) {
+    switch (value.type()) {
+        case Json::intValue: {
+            Json::Int64 v = value.asInt64();
+            if (v > INT_MAX) return INT_MAX;
+            if (v < INT_MIN) return INT_MIN;
+            return static_cast<int>(v);
+        }
+        case Json::uintValue: {
+            Json::UInt64 v = value.asUInt64();
+            return v > static_cast<Json::UInt64>(INT_MAX) ? INT_MAX : static_cast<int>(v);
+        }
+        case Json::realValue:
+            return pinned(value.asDouble());
+        case Json::booleanValue:
+            return value.asBool() ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+int Int(const Json::Value& object, const char* key) {
+    return AsInt(Member(object, key));
+}
+
+bool Bool(const Json::Value& object, const char* key) {
+    const Json::Value& v = Member(object, key);
+    return v.isBool() ? v.asBool() : false;
+}
+
+std::string Text(const Json::Value& object, const char* key) {
+    const Json::Value& v = Member(object, key);
+    return v.isString() ? v.asString() : std::string();
+}
+
+bool Flag(const Json::Value& object, const char* key) {
+    return Text(object, key) == "O";
+}
+
+int IntAt(const Json::Value& array, unsigned index) {
+    if (!array.isArray() || index >= array.size()) return 0;
+    return AsInt(array[index]);
+}
+
+bool BoolAt(const Json::Value& array, unsigned index) {
+    if (!array.isArray() || index >= array.size()) return false;
+    const Json::Value& v = array[index];
+    return v.isBool() ? v.asBool() : false;
+}
+
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
+
+std::string LocalText(const Json::Value& object, const char* key) {
+    const std::string id = Text(object, key);
+    if (id.empty()) return std::string();
+    return GameState::getInstance()->GetSystemString(id);
+}
+
+}  // namespace fields

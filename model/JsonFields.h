@@ -1,0 +1,34 @@
+#pragma once
+// Tolerant reads from one JSON object of a data table or a save file. A
+// missing key, a value of the wrong type or a value out of range never throws:
+// numbers read as 0 (huge ones are pinned to the int range), flags as false and
+// texts as empty, because tables and saves may come from anywhere.
+#include <json/json.h>
+
+#include <string>
+
+namespace fields {
+
+// The member `key` of `object`, or a null value when `object` is not an object.
+const Json::Value& Member(const Json::Value& object, const char* key);
+
+int Int(const Json::Value& object, const char* key);
+bool Bool(const Json::Value& object, const char* key);
+std::string Text(const Json::Value& object, const char* key);
+// Table flags are written "O" (a capital letter O) for yes; anything else is no.
+bool Flag(const Json::Value& object, const char* key);
+
+// Element `index` of an array, read as above; missing elements read 0 / false.
+int IntAt(const Json::Value& array, unsigned index);
+bool BoolAt(const Json::Value& array, unsigned index);
+
+// The value itself as an int, with the same rules.
+int AsInt(const Json::Value& value);
+
+int Clamp(int value, int low, int high);
+
+// The current language's text of the text ID stored under `key` (empty when
+// the key is missing or empty).
+std::string LocalText(const Json::Value& object, const char* key);
+
+}  // namespace fields

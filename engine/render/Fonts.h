@@ -1,7 +1,11 @@
 #pragma once
 // TrueType text for labels: font lookup through fontconfig and SDL_ttf
 // rendering. The default font (empty name) is the font fontconfig gives for
-// the current language, so Korean and Japanese render.
+// the current language, so Korean and Japanese render. Characters the font
+// lacks are drawn with a font that has them, so one label can mix scripts.
+// Text is rendered at its design size (one pixel per design unit) and scaled
+// with the scene by the renderer, so sizes and line breaks never depend on
+// the window.
 #include <string>
 
 #include "engine/base/Types.h"
@@ -15,7 +19,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
     std::string font;  // font file (asset name or path) or family name; empty: default font
     float size = 24;   // in design units
-    Size box;          // 0 x 0: one line, as wide as the text; width > 0: wrap at width
+    Size box;          // width 0: one line per "\n", as wide as the text; width > 0: wrap at
+                       // width (height 0: as tall as the wrapped text), text at the top
     TextAlign align = TextAlign::Left;
 };
 
@@ -24,7 +29,9 @@ public:
     static Fonts& instance();
     // Language code (e.g. "ko", "en", "ja") that picks the default font.
     void setLanguage(const std::string& code);
-    // Size of the rendered text in design units (the box when one is given).
+    // Size of the rendered text in design units (the box when one is given);
+    // the size of render()'s texture. An unknown font name logs
+    // "Font not found: <name>, using <file>" once and uses the default font.
     Size measure(const std::string& utf8, const TextStyle& style);
     // Renders white text (colour comes from the label's tint) into a texture
     // owned by the caller (one reference); null for an empty text or no font.

@@ -241,7 +241,7 @@ Script loadScript(const std::string& path) {
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     std::ostringstream content;
     if (in) content << in.rdbuf();
-    if (!in || in.bad()) {
+    if (!in.is_open() || !in || in.bad()) {
         Script script;
         script.fileName = path;
         script.errors.push_back(path + ": cannot read script");

@@ -1,7 +1,18 @@
-// The desktop launcher. (The real runner arrives with the platform backends.)
-#include <cstdio>
+// The desktop launcher: `brenvale --help` lists the options (docs/launcher.md).
+#include <memory>
 
-int main() {
-    std::puts("brenvale: launcher not built yet");
-    return 0;
+#include "platform/Launcher.h"
+#include "platform/demo/DemoApp.h"
+
+namespace {
+
+// The application the launcher runs.
+std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptions& /*options*/) {
+    return std::make_unique<platform::demo::DemoApp>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return platform::launcherMain(argc, argv, BRENVALE_DEFAULT_ASSETS, makeApplication);
 }

@@ -1,0 +1,56 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "app/GameSetting.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+GameApp::GameApp(std::optional<long> seed, SceneBuilder firstScene)
+    : seed_(seed), firstScene_(std::move(firstScene)) {}
+
+GameApp::~GameApp() {
+    engine::Audio::instance().end();
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    srand48(seed_ ? *seed_ : static_cast<long>(time(nullptr)));
+
+    GameSetting* setting = GameSetting::getInstance();
+    if (setting->IsLoadable()) {
+        setting->Load();
+    } else {
+        // First start: the file exists from now on.
+        setting->Init();
+        setting->Save();
+    }
+
+    // The platform hands the director its view; show-all scaling of the
+    // design area is the view's fixed policy.
+    engine::Director& director = engine::Director::instance();
+    director.setDesignSize(engine::Size(640, 960));
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+
+    engine::Scene* scene = firstScene_ ? firstScene_() : engine::Scene::create();
+    if (!scene) {
+        engine::log("Scene create Failed!\n");
+        return true;
+    }
+    director.runWithScene(scene);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    engine::Audio::instance().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    engine::Audio::instance().resumeBackgroundMusic();
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -83,6 +84,15 @@ engine::Scene* busyScene(const std::string& image) {
 }
 
 void BM_Frame(benchmark::State& state) {
+    // Mode 0: offscreen, the whole frame; 1: the director's update alone (no
+    // renderer), to tell the engine's own cost from the rasteriser's; 2: the
+    // whole frame in a window (needs a display, e.g. Xvfb, for a GPU renderer).
+    const int mode = static_cast<int>(state.range(0));
+    const bool draw = mode != 1;
+    if (mode == 2 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display for the window mode");
+        return;
+    }
     char pattern[] = "/tmp/brenvale-bench-XXXXXX";
     if (!mkdtemp(pattern)) {
         state.SkipWithError("cannot create a temporary folder");
@@ -90,36 +100,45 @@ void BM_Frame(benchmark::State& state) {
     }
     std::string folder = std::string(pattern) + "/";
     platform::RunnerConfig config;
-    config.offscreen = true;
+    config.offscreen = mode != 2;
+    config.width = 640;
+    config.height = 960;
     config.assetRoot = BRENVALE_TEST_ASSETS;
     config.writablePath = folder;
     platform::Runner runner(config);
     std::string error;
     if (!runner.start(error)) {
         state.SkipWithError(error.c_str());
+        std::filesystem::remove_all(folder);
         return;
     }
     engine::Director::instance().runWithScene(busyScene(writeImage(folder)));
     runner.stepFrames(3);  // labels render their textures on their first draw
 
+    if (!draw) engine::Renderer::setCurrent(nullptr);
     double totalMs = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        runner.frame(platform::Runner::kFixedStep);
+        if (draw) {
+            runner.frame(platform::Runner::kFixedStep);
+        } else {
+            engine::Director::instance().mainLoop(platform::Runner::kFixedStep);
+        }
         totalMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     double frameMs = totalMs / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = frameMs;
     state.counters["budget_pct"] = 100.0 * frameMs / kBudgetMs;
-    state.counters["draw_calls"] = runner.renderer()->drawCalls();
+    if (draw) state.counters["draw_calls"] = runner.renderer()->drawCalls();
+    engine::Renderer::setCurrent(runner.renderer());
 
     runner.shutdown();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
 
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,7 +52,7 @@ engine::Label* makeLabel(const std::string& text, float size, float x, float y,
 }
 
 // A button made of the generated face, darker while pressed, with a caption.
-engine::MenuItem* makeButton(const std::string& artFolder, const std::string& caption, int tag,
+engine::MenuItem* makeButton(const std::string& artFolder, const std::string& caption,
                              std::function<void()> onTap) {
     engine::Sprite* normal = engine::Sprite::create(artFolder + "demo_button.png");
     engine::Sprite* pressed = engine::Sprite::create(artFolder + "demo_button.png");
@@ -68,7 +68,6 @@ engine::MenuItem* makeButton(const std::string& artFolder, const std::string& ca
             caption, [onTap](engine::Ref*) { onTap(); }, 40);
     }
     item->setPosition(kButtonX, kButtonY);
-    item->setTag(tag);
     return item;
 }
 
@@ -98,9 +97,9 @@ engine::Scene* createHomeScene(const std::string& artFolder) {
         engine::Sequence::create(engine::FadeTo::create(0.8f, 90), engine::FadeTo::create(0.8f, 255))));
     scene->addChild(pulse, 20);
 
-    engine::MenuItem* next = makeButton(artFolder, "Next scene", kTagNextButton,
-                                        [artFolder] { fadeTo(createSecondScene(artFolder)); });
-    engine::Menu* menu = engine::Menu::create(next);
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(makeButton(artFolder, "Next scene", [artFolder] { fadeTo(createSecondScene(artFolder)); }),
+                   0, kTagNextButton);
     scene->addChild(menu, 10, kTagMenu);
     scene->addChild(BackKeyLayer::create(requestQuit));
     return scene;
@@ -111,7 +110,8 @@ engine::Scene* createSecondScene(const std::string& artFolder) {
     scene->addChild(engine::LayerColor::create(Color4B(20, 70, 40, 255)), -1);
     scene->addChild(makeLabel("Second scene", 48, 320, 600), 20, kTagSecondTitle);
     auto back = [artFolder] { fadeTo(createHomeScene(artFolder)); };
-    engine::Menu* menu = engine::Menu::create(makeButton(artFolder, "Back", kTagBackButton, back));
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(makeButton(artFolder, "Back", back), 0, kTagBackButton);
     scene->addChild(menu, 10, kTagMenu);
     scene->addChild(BackKeyLayer::create(back));
     return scene;

@@ -1,0 +1,182 @@
+"""The family room, the holy aura and the pictures of the year's events."""
+
+import math
+
+import icons
+import scenery
+from svg import (INK, Doc, at, circle, darker, ellipse, group, heart_path, line, path,
+                 poly, rect, star_points)
+
+
+def room():
+    """The living room behind the family; the middle is kept calm for the figures."""
+    w, h = 640, 440
+    doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, rx=18, fill=doc.lin(["#ffe9c9", "#ffdcae"])))
+    for x in range(0, w, 40):
+        doc.add(rect(x + 14, 0, 12, 300, fill="#ffffff", opacity=0.22))
+    doc.add(rect(0, 292, w, 14, fill="#e0a86a", stroke=INK, sw=3))
+    doc.add(rect(0, 304, w, h - 304, fill=doc.lin(["#d99a5c", "#b87a42"])))
+    for y in (330, 362, 396, 430):
+        doc.add(line(0, y, w, y, stroke="#a86b3a", sw=2, opacity=0.6))
+    for x in (60, 180, 300, 420, 540):
+        doc.add(line(x, 306, x - 20, h, stroke="#a86b3a", sw=2, opacity=0.4))
+    # window with curtains on the left
+    doc.add(rect(34, 46, 128, 150, rx=10, fill=doc.lin(["#8fd3ff", "#d9f2ff"]), stroke=INK, sw=4))
+    doc.add(scenery.cloud(86, 100, 0.5))
+    doc.add(line(98, 46, 98, 196, stroke=INK, sw=4), line(34, 120, 162, 120, stroke=INK, sw=4))
+    doc.add(path("M26,38 C40,90 30,160 44,206 L18,206 L18,38 Z", fill="#ff8fa3", stroke=INK, sw=3))
+    doc.add(path("M170,38 C156,90 166,160 152,206 L178,206 L178,38 Z", fill="#ff8fa3", stroke=INK, sw=3))
+    doc.add(rect(14, 30, 170, 12, rx=6, fill="#c98a4a", stroke=INK, sw=3))
+    # picture frames on the right
+    doc.add(rect(470, 56, 120, 90, rx=6, fill="#fff6e6", stroke=INK, sw=4))
+    doc.add(rect(480, 66, 100, 70, fill=doc.lin(["#9be38a", "#5cc35a"])))
+    doc.add(scenery.sun_glow(doc, 556, 86, 10))
+    doc.add(path("M480,136 L510,100 L534,124 L552,108 L580,136 Z", fill="#4fa86a", stroke=INK, sw=2))
+    doc.add(rect(492, 168, 76, 60, rx=6, fill="#fff6e6", stroke=INK, sw=4))
+    doc.add(path(heart_path(530, 198, 14), fill="#ff6f91", stroke=INK, sw=2.5))
+    # a lamp, a plant and a sofa along the walls
+    doc.add(path("M596,290 L606,214 L622,214 L632,290 Z", fill="#ffe9a8", stroke=INK, sw=3, opacity=0.9))
+    doc.add(line(614, 290, 614, 330, stroke=INK, sw=4))
+    doc.add(rect(28, 250, 30, 46, rx=6, fill="#e07a5a", stroke=INK, sw=3))
+    for dx, dy in ((-18, -30), (0, -44), (18, -30), (-8, -18), (10, -18)):
+        doc.add(ellipse(43 + dx, 250 + dy, 12, 18, fill="#5cc35a", stroke=INK, sw=2.5,
+                        transform=f"rotate({dx * 2} {43 + dx} {250 + dy})"))
+    doc.add(rect(88, 300, 92, 60, rx=18, fill="#7fb8ff", stroke=INK, sw=3.5))
+    doc.add(rect(80, 318, 24, 52, rx=10, fill="#5f9ee6", stroke=INK, sw=3))
+    doc.add(rect(164, 318, 24, 52, rx=10, fill="#5f9ee6", stroke=INK, sw=3))
+    doc.add(rect(100, 330, 68, 26, rx=8, fill="#9fcbff", stroke=INK, sw=3))
+    doc.add(ellipse(470, 390, 110, 26, fill="#ff9f8f", stroke=INK, sw=3, opacity=0.9))
+    doc.add(ellipse(470, 390, 80, 17, stroke="#ffffff", sw=3, opacity=0.6))
+    doc.add(rect(1.5, 1.5, w - 3, h - 3, rx=18, stroke=INK, sw=3))
+    return doc
+
+
+def holy_aura():
+    s = 200
+    doc = Doc(s, s)
+    c = s / 2
+    doc.add(circle(c, c, 98, fill=doc.rad([(0, "#fffbe0", 0.95), (0.55, "#ffe27a", 0.6),
+                                           (1, "#ffd23f", 0)])))
+    doc.add(scenery.rays(doc, c, c, 96, 18, "#fff3a0", 0.55))
+    doc.add(ellipse(c, 34, 46, 13, stroke="#ffffff", sw=9, opacity=0.8))
+    doc.add(ellipse(c, 34, 46, 13, stroke="#f0b429", sw=4.5))
+    doc.add(scenery.sparkles([(30, 60, 8), (170, 70, 9), (40, 150, 7), (162, 150, 8)]))
+    return doc
+
+
+def _card(doc, w, h, top, bottom):
+    return [rect(4, 10, w - 8, h - 14, rx=34, fill=darker(bottom, 0.35)),
+            rect(4, 4, w - 8, h - 14, rx=34, fill=doc.lin([top, bottom]), stroke=INK, sw=4)]
+
+
+def event_change():
+    """The year turns: a calendar page flies away, a bright new sun."""
+    w, h = 480, 360
+    doc = Doc(w, h)
+    doc.add(*_card(doc, w, h, "#bfe8ff", "#fff1d0"))
+    doc.add(scenery.rays(doc, 240, 150, 300, 16, "#ffffff", 0.4))
+    doc.add(scenery.sun_glow(doc, 240, 150, 46))
+    doc.add(scenery.hill(doc, w, 270, 16, "#8fe38a", waves=1.4, h=344))
+    doc.add(group([icons.calendar(doc)], transform=at(60, 170, 1.2, rot=-10)))
+    doc.add(group([rect(0, 0, 80, 70, rx=8, fill="#ffffff", stroke=INK, sw=3.5),
+                   rect(0, 0, 80, 18, rx=8, fill="#ff6f6f", stroke=INK, sw=3.5)],
+                  transform=at(330, 60, 1.0, rot=22)))
+    doc.add(path("M300,150 C330,130 350,110 372,96", stroke="#ffffff", sw=4, stroke_dasharray="2 10"))
+    doc.add(scenery.confetti(w, 240, 26, seed=11, top=20))
+    return doc
+
+
+def event_die():
+    """A quiet tombstone under a tree, with flowers: sad but gentle."""
+    w, h = 480, 360
+    doc = Doc(w, h)
+    doc.add(*_card(doc, w, h, "#c9d6ea", "#eef1f7"))
+    doc.add(scenery.cloud(110, 70, 0.8, 0.8), scenery.cloud(380, 96, 0.6, 0.8))
+    doc.add(scenery.hill(doc, w, 270, 12, "#9fcf9a", waves=1.2, h=344))
+    doc.add(scenery.round_tree(doc, 390, 250, 1.5, "#7fb87a"))
+    doc.add(path("M170,276 L170,150 C170,96 290,96 290,150 L290,276 Z",
+                 fill=doc.lin(["#e6e8f0", "#b8bccb"]), stroke=INK, sw=4))
+    doc.add(path("M230,130 L230,200 M206,154 L254,154", stroke="#8a8fa3", sw=9))
+    doc.add(ellipse(230, 278, 90, 12, fill="#7fae7a", stroke=INK, sw=3))
+    doc.add(scenery.flowers(160, 300, 272, 9, seed=13, colours=("#ffffff", "#ffd1dc", "#fff3a0")))
+    doc.add(path("M120,40 C110,30 124,20 130,30 C136,20 150,30 140,40 L130,52 Z", fill="#ffffff",
+                 opacity=0.7))
+    return doc
+
+
+def die_overlay():
+    """Laid over a person card: a black ribbon and white flowers; the card shows through."""
+    w, h = 300, 420
+    doc = Doc(w, h)
+    doc.add(rect(3, 3, w - 6, h - 9, rx=22, fill="#30303a", fill_opacity=0.25, stroke="#30303a", sw=7))
+    doc.add(path("M200,3 L297,100 L297,56 L244,3 Z", fill="#2c2c34", stroke=INK, sw=2.5))
+    doc.add(path("M3,360 L62,411 L18,411 L3,396 Z", fill="#2c2c34", stroke=INK, sw=2.5))
+    for cx, cy in ((260, 40), (36, 382)):
+        for i in range(8):
+            a = math.radians(i * 45)
+            doc.add(ellipse(cx + 10 * math.cos(a), cy + 10 * math.sin(a), 9, 5, fill="#ffffff",
+                            stroke="#8a8fa3", sw=1.5, transform=f"rotate({i * 45} {cx + 10 * math.cos(a):.1f} "
+                                                                f"{cy + 10 * math.sin(a):.1f})"))
+        doc.add(circle(cx, cy, 6, fill="#fff3a0", stroke="#8a8fa3", sw=1.5))
+    return doc
+
+
+def event_election():
+    w, h = 480, 360
+    doc = Doc(w, h)
+    doc.add(*_card(doc, w, h, "#8fd3ff", "#fff1d0"))
+    for i, colour in enumerate(("#ff6f6f", "#ffffff", "#7fb8ff") * 3):
+        x = 30 + i * 50
+        doc.add(poly([(x, 24), (x + 40, 24), (x + 20, 52)], fill=colour, stroke=INK, sw=2))
+    doc.add(path("M20,24 C160,40 320,40 460,24", stroke=INK, sw=2.5))
+    doc.add(rect(150, 150, 180, 130, rx=10, fill=doc.lin(["#ffffff", "#dfe8f5"]), stroke=INK, sw=4))
+    doc.add(rect(190, 150, 100, 12, rx=4, fill="#3a86d6", stroke=INK, sw=3))
+    doc.add(poly(star_points(240, 220, 34, 14), fill="#ffd23f", stroke=INK, sw=3.5))
+    doc.add(group([path("M0,0 L60,-8 L66,40 L6,48 Z", fill="#ffffff", stroke=INK, sw=3.5),
+                   path("M18,18 L28,30 L48,8", stroke="#33b35a", sw=6)],
+                  transform="translate(208 86) rotate(-8)"))
+    doc.add(path("M60,300 L60,200 L110,200", stroke=INK, sw=4))
+    doc.add(rect(40, 286, 40, 20, rx=4, fill="#a8723e", stroke=INK, sw=3))
+    doc.add(ellipse(420, 250, 30, 40, fill="#ffdcc2", stroke=INK, sw=3))
+    doc.add(scenery.crowd_row(doc, w, 330, 30, 17, ["#ff8fb1", "#5aa9e6", "#ffc94d", "#57bf7a"], arms_up=True))
+    return doc
+
+
+def event_president():
+    w, h = 480, 360
+    doc = Doc(w, h)
+    doc.add(*_card(doc, w, h, "#ffe9a8", "#fff8e6"))
+    doc.add(scenery.rays(doc, 240, 160, 320, 20, "#ffffff", 0.5))
+    # a presidential palace with a flag, and a medal with a crown in front
+    doc.add(rect(110, 120, 260, 130, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4))
+    doc.add(poly([(96, 124), (240, 56), (384, 124)], fill="#f4f6fb", stroke=INK, sw=4))
+    for x in range(130, 370, 40):
+        doc.add(rect(x, 136, 16, 106, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
+    doc.add(line(240, 56, 240, 20, stroke=INK, sw=4))
+    doc.add(path("M242,20 L282,28 L242,38 Z", fill="#ff6f6f", stroke=INK, sw=3))
+    doc.add(rect(96, 246, 288, 20, rx=4, fill="#d8dfeb", stroke=INK, sw=3.5))
+    doc.add(path("M206,240 L196,316 L222,300 L240,322 L258,300 L284,316 L274,240 Z",
+                 fill="#ff6f91", stroke=INK, sw=3.5))
+    doc.add(circle(240, 232, 46, fill=doc.rad(["#fff3a0", "#f0b429"], cx=0.4, cy=0.35), stroke=INK, sw=4))
+    doc.add(group([icons.crown(doc)], transform=at(210, 204, 0.6)))
+    doc.add(scenery.confetti(w, 340, 34, seed=21, top=10))
+    return doc
+
+
+def art_piece():
+    """A framed painting for the luxury screen."""
+    w, h = 240, 180
+    doc = Doc(w, h)
+    doc.add(rect(4, 8, w - 8, h - 12, rx=10, fill="#8a5a1a"))
+    doc.add(rect(4, 4, w - 8, h - 12, rx=10, fill=doc.lin(["#ffe08a", "#d9982a"]), stroke=INK, sw=4))
+    doc.add(rect(24, 22, w - 48, h - 50, rx=4, fill=doc.lin(["#8fd3ff", "#ffe7c2"]), stroke=INK, sw=3))
+    doc.add(scenery.sun_glow(doc, 170, 58, 14))
+    doc.add(path("M24,132 C60,96 90,90 120,112 C150,86 180,92 216,120 L216,152 L24,152 Z",
+                 fill="#6fd06a", stroke=INK, sw=3))
+    doc.add(path("M24,152 L24,140 C80,120 150,126 216,146 L216,152 Z", fill="#4fb85a"))
+    doc.add(scenery.flowers(40, 200, 140, 6, seed=31))
+    for x, y in ((14, 14), (w - 14, 14), (14, h - 22), (w - 14, h - 22)):
+        doc.add(circle(x, y, 5, fill="#fff3a0", stroke=INK, sw=2))
+    doc.add(scenery.sparkles([(w - 30, 34, 9)]))
+    return doc

@@ -1,0 +1,170 @@
+"""Family projects: row icons, the concert stage and crowds, the battlefield,
+the clash, and the two ending pictures."""
+
+from dataclasses import replace
+
+import icons
+import people
+import scenery
+from svg import (INK, Doc, at, circle, darker, ellipse, group, heart_path, line, path,
+                 poly, rect, star_points)
+
+PROJECT_ICONS = {
+    "idol": ("#ffd6ec", icons.microphone),
+    "holy": ("#fff3c4", icons.halo),
+    "war": ("#d6e6ff", icons.swords),
+    "sansam": ("#dff5d0", icons.ginseng),
+    "rocket": ("#dde4ff", icons.rocket),
+    "election": ("#ffe2d6", icons.ballot),
+}
+
+
+def project_icon(name):
+    s = 88
+    colour, draw = PROJECT_ICONS[name]
+    doc = Doc(s, s)
+    doc.add(circle(44, 46, 40, fill=darker(colour, 0.25)))
+    doc.add(circle(44, 43, 40, fill=doc.rad(["#ffffff", colour], cx=0.4, cy=0.3), stroke=INK, sw=3))
+    doc.add(group([draw(doc)], transform=at(8, 6, 0.72)))
+    return doc
+
+
+def stage():
+    w, h = 640, 960
+    doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, fill=doc.lin(["#2a1f4a", "#4a2f6e", "#6a3f7e"])))
+    for i, (x, colour) in enumerate(((120, "#ff8fd0"), (320, "#fff3a0"), (520, "#8fd3ff"))):
+        doc.add(poly([(x - 16, 0), (x + 16, 0), (x + 150 - i * 150 + 170, 700), (x - 150 - i * 150 + 170 - 40, 700)],
+                     fill=doc.lin([(0, colour, 0.55), (1, colour, 0.05)])))
+    doc.add(scenery.stars_field(w, 420, 60, seed=51))
+    for x in range(40, w, 70):
+        doc.add(circle(x, 40, 10, fill="#fff3a0", stroke=INK, sw=2.5))
+    doc.add(rect(0, 18, w, 12, fill="#c9a06a", stroke=INK, sw=3))
+    doc.add(scenery.curtain(doc, 0, 30, 110, 680, -1))
+    doc.add(scenery.curtain(doc, w - 110, 30, 110, 680, 1))
+    doc.add(path("M0,30 C160,90 480,90 640,30 L640,60 C480,130 160,130 0,60 Z", fill="#d9334a", stroke=INK, sw=3.5))
+    doc.add(rect(0, 620, w, 110, fill=doc.lin(["#b87a44", "#8a5a2a"])))
+    doc.add(rect(0, 620, w, 12, fill="#e0a86a", stroke=INK, sw=3))
+    doc.add(rect(0, 730, w, 230, fill="#1e1630"))
+    doc.add(line(0, 730, w, 730, stroke=INK, sw=4))
+    doc.add(scenery.sparkles([(200, 200, 12), (460, 160, 14), (330, 300, 10)]))
+    return doc
+
+
+CROWD_COLOURS = ["#ff8fb1", "#5aa9e6", "#ffc94d", "#57bf7a", "#b596ff", "#f07a5a"]
+
+
+def crowd():
+    w, h = 640, 260
+    doc = Doc(w, h)
+    doc.add(scenery.crowd_row(doc, w, 80, 46, 61, CROWD_COLOURS))
+    doc.add(scenery.crowd_row(doc, w, 150, 54, 62, CROWD_COLOURS))
+    doc.add(rect(0, 210, w, 50, fill="#1e1630"))
+    return doc
+
+
+def crowd_cheering():
+    w, h = 640, 300
+    doc = Doc(w, h)
+    doc.add(scenery.crowd_row(doc, w, 120, 46, 63, CROWD_COLOURS, arms_up=True, lights=True))
+    doc.add(scenery.crowd_row(doc, w, 190, 54, 64, CROWD_COLOURS, arms_up=True, lights=True))
+    doc.add(rect(0, 250, w, 50, fill="#1e1630"))
+    doc.add(scenery.hearts([(80, 30, 14), (250, 18, 12), (420, 36, 16), (580, 22, 12)]))
+    return doc
+
+
+def song():
+    s = 80
+    doc = Doc(s, s)
+    doc.add(circle(40, 40, 38, fill=doc.rad([(0, "#fff3a0", 0.7), (1, "#fff3a0", 0)])))
+    doc.add(path("M30,58 L30,20 L62,12 L62,50", stroke=INK, sw=7))
+    doc.add(path("M30,58 L30,20 L62,12 L62,50", stroke="#ff6f91", sw=3.5))
+    doc.add(ellipse(24, 58, 10, 8, fill="#ff6f91", stroke=INK, sw=3, transform="rotate(-20 24 58)"))
+    doc.add(ellipse(56, 50, 10, 8, fill="#ff6f91", stroke=INK, sw=3, transform="rotate(-20 56 50)"))
+    doc.add(scenery.sparkles([(66, 14, 7), (14, 24, 5)]))
+    return doc
+
+
+def battlefield():
+    w, h = 640, 960
+    doc = Doc(w, h)
+    doc.add(scenery.sky(doc, w, h, "#7fc4ff", "#ffe8c2"))
+    doc.add(scenery.cloud(110, 110, 1.0), scenery.cloud(470, 160, 0.8))
+    doc.add(scenery.hill(doc, w, 250, 30, "#a6d98a", phase=1.2, waves=1.6, h=h))
+    # a castle on the far hill
+    cx = 470
+    doc.add(rect(cx - 60, 150, 120, 80, fill="#d8dfeb", stroke=INK, sw=3))
+    for x in (cx - 70, cx + 40):
+        doc.add(rect(x, 120, 30, 110, fill="#c8d0de", stroke=INK, sw=3))
+        doc.add(poly([(x - 4, 122), (x + 15, 92), (x + 34, 122)], fill="#ff6f6f", stroke=INK, sw=3))
+    doc.add(rect(cx - 14, 196, 28, 34, rx=12, fill="#8a5a34", stroke=INK, sw=3))
+    doc.add(path(f"M{cx + 55},92 L{cx + 55},70 L{cx + 80},78 L{cx + 55},86", fill="#ffd23f", stroke=INK, sw=2.5))
+    doc.add(scenery.hill(doc, w, 330, 16, "#8fd06a", phase=0.2, waves=1.2, h=h))
+    doc.add(rect(0, 420, w, h - 420, fill=doc.lin(["#8fd06a", "#6fb84a"])))
+    for y in range(470, h, 90):
+        doc.add(path(f"M0,{y} C160,{y - 14} 480,{y + 14} 640,{y}", stroke="#5fa83f", sw=3, opacity=0.6))
+    for x, y in ((60, 300), (590, 320), (30, 520), (610, 560)):
+        doc.add(scenery.pine(doc, x, y, 1.0))
+    doc.add(scenery.flowers(0, 640, 880, 18, seed=71))
+    return doc
+
+
+def crash():
+    s = 200
+    doc = Doc(s, s)
+    doc.add(poly(star_points(100, 100, 96, 52, n=12, rot=-90), fill=doc.rad(["#fff3a0", "#ffb020"]),
+                 stroke=INK, sw=5))
+    doc.add(poly(star_points(100, 100, 56, 30, n=10, rot=-72), fill="#ff7043", stroke=INK, sw=4))
+    doc.add(circle(100, 100, 20, fill="#ffffff", opacity=0.9))
+    return doc
+
+
+def space_ending():
+    w, h = 600, 480
+    doc = Doc(w, h)
+    doc.add(rect(4, 4, w - 8, h - 8, rx=36, fill=doc.rad(["#3a2f7a", "#140f33"], cy=0.4, r=0.8),
+                 stroke=INK, sw=4))
+    doc.add(group([scenery.stars_field(w - 40, h - 40, 110, seed=81)], transform="translate(20 20)"))
+    # the planet we left, and the moon we reached
+    doc.add(circle(470, 120, 70, fill=doc.rad(["#8fd3ff", "#2f7fd6"], cx=0.35, cy=0.3), stroke=INK, sw=4))
+    doc.add(path("M420,90 C440,70 470,80 480,100 C470,120 440,118 430,136 C418,124 410,104 420,90 Z",
+                 fill="#6fd06a", stroke=INK, sw=2.5))
+    doc.add(path("M490,150 C510,140 528,150 526,166 C510,176 494,170 490,150 Z", fill="#6fd06a", stroke=INK, sw=2.5))
+    doc.add(path("M4,380 C120,320 480,320 596,380 L596,444 C596,462 578,476 560,476 L40,476 "
+                 "C22,476 4,462 4,444 Z", fill=doc.lin(["#e8e8f0", "#b8bccb"]), stroke=INK, sw=4))
+    for x, y, r in ((120, 410, 22), (420, 400, 16), (300, 440, 26), (520, 440, 12)):
+        doc.add(ellipse(x, y, r, r * 0.45, fill="#a8acbb", stroke=INK, sw=2))
+    doc.add(line(200, 370, 200, 250, stroke=INK, sw=5))
+    doc.add(path("M203,252 L280,262 L203,300 Z", fill="#ff6f91", stroke=INK, sw=3.5))
+    doc.add(path(heart_path(230, 272, 11), fill="#ffffff", stroke=INK, sw=2))
+    doc.add(group([icons.rocket(doc)], transform=at(320, 170, 1.6, rot=30)))
+    doc.add(path("M300,330 C280,350 250,360 220,360", stroke="#ffffff", sw=4, stroke_dasharray="3 10"))
+    fig = people.figure_group(doc, people.MEN[0])
+    doc.add(group([fig], transform="translate(100 270) scale(0.7)"))
+    doc.add(circle(135, 305, 30, fill="#bfefff", fill_opacity=0.35, stroke="#ffffff", sw=3))
+    doc.add(scenery.sparkles([(90, 80, 10), (250, 60, 8), (560, 260, 9)]))
+    return doc
+
+
+def election_ending():
+    w, h = 600, 480
+    doc = Doc(w, h)
+    doc.add(rect(4, 4, w - 8, h - 8, rx=36, fill=doc.lin(["#8fd3ff", "#fff1d0"]), stroke=INK, sw=4))
+    doc.add(scenery.rays(doc, 300, 200, 460, 22, "#ffffff", 0.4))
+    doc.add(rect(130, 150, 340, 170, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4))
+    doc.add(poly([(110, 156), (300, 70), (490, 156)], fill="#f4f6fb", stroke=INK, sw=4))
+    doc.add(circle(300, 120, 20, fill="#ffd23f", stroke=INK, sw=3))
+    for x in range(152, 460, 44):
+        doc.add(rect(x, 170, 18, 140, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
+    doc.add(rect(230, 236, 140, 22, rx=4, fill="#ff6f6f", stroke=INK, sw=3))
+    fig = people.figure_group(doc, replace(people.MEN[0], extras=["cheer", "joy"]))
+    doc.add(group([fig], transform="translate(262 120) scale(0.76)"))
+    for x in (150, 450):
+        doc.add(line(x, 150, x, 60, stroke=INK, sw=4))
+        doc.add(path(f"M{x + 2},62 L{x + 52},72 L{x + 2},90 Z", fill="#7fb8ff", stroke=INK, sw=3))
+    card = doc.clip(rect(6, 6, w - 12, h - 12, rx=34))
+    doc.add(group([scenery.crowd_row(doc, w, 400, 40, 91, CROWD_COLOURS, arms_up=True),
+                   rect(4, 440, w - 8, 36, fill="#f3d9a4")], clip_path=card))
+    doc.add(rect(4, 4, w - 8, h - 8, rx=36, stroke=INK, sw=4))
+    doc.add(scenery.confetti(w, 300, 50, seed=93, top=10))
+    return doc

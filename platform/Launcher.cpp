@@ -1,7 +1,11 @@
 #include "platform/Launcher.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/CommandLine.h"
@@ -19,6 +23,25 @@ bool hasDisplay() {
     };
     // An explicit SDL driver (dummy, offscreen, kmsdrm...) is the user's choice; let SDL try it.
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+// The folders must be usable before the game starts: a game that cannot save
+// would otherwise lose the player's progress without a word.
+bool checkFolders(const LaunchOptions& options, const std::string& program) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+        std::fprintf(stderr, "%s: the asset folder %s does not exist (give it with --assets DIR)\n",
+                     program.c_str(), options.assetsDir.c_str());
+        return false;
+    }
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (!std::filesystem::is_directory(options.dataDir, ec) ||
+        access(options.dataDir.c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(stderr, "%s: cannot use %s as the writable folder (give another with --data-dir DIR)\n",
+                     program.c_str(), options.dataDir.c_str());
+        return false;
+    }
+    return true;
 }
 
 void explainNoWindow(const std::string& program, const std::string& reason) {
@@ -42,6 +65,7 @@ int launch(const LaunchOptions& options, const std::string& program, const Appli
             return 1;
         }
     }
+    if (!checkFolders(options, program)) return 1;
     bool offscreen = options.useOffscreen();
     if (!offscreen && !hasDisplay()) {
         explainNoWindow(program,

@@ -71,6 +71,9 @@ TEST_F(LauncherTest, ExitCodesForOptions) {
         {"--bogus", 2, "unknown option '--bogus'"},
         {"--seed x", 2, "--seed needs a whole number"},
         {"--script missing.txt", 1, "missing.txt: cannot read script"},
+        {"--offscreen --assets /nonexistent/assets", 1,
+         "the asset folder /nonexistent/assets/ does not exist"},
+        {"--offscreen --data-dir /proc/brenvale", 1, "cannot use /proc/brenvale/ as the writable folder"},
     };
     for (const Case& c : cases) {
         LaunchResult run = launch(c.args);

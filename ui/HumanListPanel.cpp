@@ -1,0 +1,81 @@
+#include "ui/HumanListPanel.h"
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "engine/scene/Label.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "model/Job.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+// Expenditure is shown as a negative amount; INT_MIN has no positive twin.
+int Negated(int value) {
+    return value == INT_MIN ? INT_MAX : -value;
+}
+
+bool IsPartnerOrStaff(const Human* human) {
+    return human->GetType() == Human::TYPE_WIFE || human->IsEmployee();
+}
+
+}  // namespace
+
+HumanListPanel* HumanListPanel::create(Human* human) {
+    auto* panel = new HumanListPanel();
+    if (!panel->initWithHuman(human)) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool HumanListPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b,
+                              float anchorX, float anchorY) {
+    engine::Color3B color(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                          static_cast<std::uint8_t>(b));
+    engine::Label* label = CreateLabel(this, text, x, y, fontSize, color, 20, -1);
+    if (!label) return false;
+    label->setAnchorPoint(engine::Vec2(anchorX, anchorY));
+    return true;
+}
+
+bool HumanListPanel::initWithHuman(Human* human) {
+    if (!human) return false;
+    human_ = human;
+    GameState* state = GameState::getInstance();
+    if (!BaseListPanel::init(state->GetResource("LIST_PANEL"))) return false;
+
+    CreateSprite(this, human->GetFaceFilename().c_str(), 34, 34, 10, -1);
+    GameData* game = GameState::getGame();
+    if (game && game->IsTogether(human)) CreateSprite(this, state->GetResource("HOME"), 54, 18, 11, -1);
+
+    Job* job = human->GetJob();
+    std::string jobName = job ? job->GetName() : std::string();
+    char line[256];
+    std::snprintf(line, sizeof line, "%s(%d) %s", human->GetName().c_str(), human->GetAge(), jobName.c_str());
+    if (!AddLabel(line, 90, 32, 26, 0, 0, 0, 0, 0)) return false;
+    std::string income = GameState::MoneyUnit(human->GetIncome(), GameState::MONEY_SIGNED);
+    if (!AddLabel(income.c_str(), 620, 32, 26, 0, 0, 255, 1, 0)) return false;
+    std::string spending = GameState::MoneyUnit(Negated(human->GetExpenditure()), GameState::MONEY_SIGNED);
+    if (!AddLabel(spending.c_str(), 620, 0, 26, 255, 0, 0, 1, 0)) return false;
+
+    if (IsPartnerOrStaff(human)) {
+        if (human->GetPregnancy() != 0) {
+            if (!AddLabel(state->GetSystemString("PREGNANCY"), 90, 0, 26, 255, 0, 0, 0, 0)) return false;
+        } else {
+            bool english = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH;
+            if (!AddLabel(state->GetSystemString("DIFFICULT"), 90, 15, english ? 16 : 26, 0, 0, 0, 0, 0.5f))
+                return false;
+            char mark = human->GetDifficultMark();
+            std::string letter = mark ? std::string(1, mark) : std::string();
+            if (!AddLabel(letter.c_str(), 230, 0, 26, 0, 0, 255, 0, 0)) return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "ui/StatusLayer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameState.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+const engine::Color3B kBlack(0, 0, 0);
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kBlue(0, 0, 255);
+
+engine::Label* LabelByTag(engine::Node* parent, int tag) {
+    return dynamic_cast<engine::Label*>(parent->getChildByTag(tag));
+}
+
+std::string AgeText(Human* head) {
+    if (!head) return std::string();
+    return std::to_string(head->GetAge()) + GameState::getInstance()->GetSystemString("AGE_UNIT");
+}
+
+}  // namespace
+
+StatusLayer* StatusLayer::create() {
+    if (!GameState::getInstance()->IsExistGame()) return nullptr;
+    auto* layer = new StatusLayer();
+    if (!layer->initCore()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+StatusLayer::~StatusLayer() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+}
+
+bool StatusLayer::initCore() {
+    GameState* state = GameState::getInstance();
+    GameData* game = GameState::getGame();
+    if (!game) return false;
+    const int w = static_cast<int>(engine::Director::instance().winSize().width);
+    const int h = static_cast<int>(engine::Director::instance().winSize().height);
+    Human* head = game->GetMe();
+
+    CreateSprite(this, state->GetResource("STATUS_BAR"), w / 2, h - 50, 0, -1);
+    if (head) CreateSprite(this, head->GetFaceFilename().c_str(), 50, h - 50, 0, -1);
+    if (!CreateLabel(this, AgeText(head).c_str(), 130, h - 50, 32, kBlack, 20, TAG_AGE)) return false;
+    if (game->GetGeneration() > 0) {
+        std::string text = std::to_string(game->GetGeneration() + 1) + state->GetSystemString("GENERATION");
+        if (!CreateLabel(this, text.c_str(), 130, h - 20, 20, kBlack, 20, TAG_GENERATION)) return false;
+    }
+    for (int i = 0; i < game->GetClear(); ++i) {
+        CreateSprite(this, state->GetResource("CLEAR_MARK"), 75 - 12 * i, h - 25, 0, -1);
+    }
+    CreateSprite(this, state->GetResource("SPERM"), 200, h - 70, 0, -1);
+    CreateSprite(this, state->GetResource("AP_MARK"), 200, h - 25, 0, -1);
+
+    struct Spec {
+        int tag, x, y, size;
+        engine::Vec2 anchor;
+    };
+    const Spec labels[] = {
+        {TAG_HEALTH, 220, h - 70, 32, engine::Vec2(0, 0.5f)},
+        {TAG_AP, 220, h - 25, 32, engine::Vec2(0, 0.5f)},
+        {TAG_GOLD, 620, h - 40, 32, engine::Vec2(1, 0.5f)},
+        {TAG_INCOME, 620, h - 70, 24, engine::Vec2(1, 0.5f)},
+    };
+    for (const Spec& spec : labels) {
+        engine::Label* label = CreateLabel(this, "", spec.x, spec.y, spec.size, kBlack, 20, spec.tag);
+        if (!label) return false;
+        label->setAnchorPoint(spec.anchor);
+    }
+
+    RefreshData();
+    engine::NotificationCenter::instance().addObserver(
+        this, "STATUS_CHANGE", [this](const std::string& object) { doNotification(object); });
+    return true;
+}
+
+void StatusLayer::RefreshData() {
+    GameData* game = GameState::getGame();
+    if (!game) return;
+    char text[64];
+    if (engine::Label* age = LabelByTag(this, TAG_AGE)) age->setString(AgeText(game->GetMe()));
+    if (engine::Label* health = LabelByTag(this, TAG_HEALTH)) {
+        std::snprintf(text, sizeof text, "%d/%d", game->GetPlayerHealth(), game->GetPlayerHealthMax());
+        health->setString(text);
+    }
+    if (engine::Label* ap = LabelByTag(this, TAG_AP)) ap->setString(std::to_string(game->GetPlayerAP()));
+    if (engine::Label* gold = LabelByTag(this, TAG_GOLD)) {
+        gold->setString(GameState::MoneyUnit(game->GetPlayerGold(), GameState::MONEY_MINUS_ONLY));
+        // Fitted afresh each time, so a shorter amount is not left shrunk.
+        gold->setScale(1);
+        FitLabel(gold, kGoldWidth);
+    }
+    if (engine::Label* income = LabelByTag(this, TAG_INCOME)) {
+        int total = game->GetTotalIncome();
+        income->setString(GameState::MoneyUnit(total, GameState::MONEY_SIGNED));
+        income->setColor(total < 0 ? kRed : kBlue);
+    }
+}
+
+void StatusLayer::doNotification(const std::string&) {
+    RefreshData();
+}

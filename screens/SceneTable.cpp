@@ -1,0 +1,80 @@
+#include "screens/SceneTable.h"
+
+#include "screens/front/Intro.h"
+#include "screens/front/NewGame.h"
+#include "screens/front/Promotion.h"
+#include "screens/front/Staff.h"
+#include "screens/front/Title.h"
+#include "screens/front/TitleNewGame.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using R = const SceneRequest&;
+
+struct SceneRow {
+    int id;
+    SceneManager::SceneBuilder build;
+};
+
+// One row per scene ID. A row without a builder fails like SCENE_NONE (the
+// router logs "Scene create Failed!") until its screen is written.
+const SceneRow kSceneTable[] = {
+    {SceneManager::SCENE_MAIN_MENU, nullptr},
+    {SceneManager::SCENE_FERTILIZATION, nullptr},
+    {SceneManager::SCENE_HUNTING, nullptr},
+    {SceneManager::SCENE_FAMILY_LIST, nullptr},
+    {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
+    {SceneManager::SCENE_NAME_CHANGE, nullptr},
+    {SceneManager::SCENE_FRIEND_LIST, nullptr},
+    {SceneManager::SCENE_NEW_RELATIONSHIP, nullptr},
+    {SceneManager::SCENE_PROPOSE, nullptr},
+    {SceneManager::SCENE_WIFE_LIST, nullptr},
+    {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},
+    {SceneManager::SCENE_NEW_YEAR, nullptr},
+    {SceneManager::SCENE_SYSTEM, nullptr},
+    {SceneManager::SCENE_MERCHANT, nullptr},
+    {SceneManager::SCENE_SPERM_UPGRADE, nullptr},
+    {SceneManager::SCENE_INTRO, [](R) { return Intro::scene(); }},
+    {SceneManager::SCENE_TITLE, [](R) { return Title::scene(); }},
+    {SceneManager::SCENE_TITLE_NEW_GAME, [](R r) { return TitleNewGame::scene(r.int1); }},
+    {SceneManager::SCENE_NEW_GAME, [](R) { return NewGame::scene(); }},
+    {SceneManager::SCENE_TUTORIAL, nullptr},
+    {SceneManager::SCENE_WASTE, nullptr},
+    {SceneManager::SCENE_HIRE, nullptr},
+    {SceneManager::SCENE_JUDGE, nullptr},
+    {SceneManager::SCENE_PROJECT, nullptr},
+    {SceneManager::SCENE_SUCCEED, nullptr},
+    {SceneManager::SCENE_SUCCEED_CHECK, nullptr},
+    {SceneManager::SCENE_SUCCEED_END, nullptr},
+    {SceneManager::SCENE_ANCESTOR_LIST, nullptr},
+    {SceneManager::SCENE_PROJECT_MEMBER_LIST, nullptr},
+    {SceneManager::SCENE_PROJECT_ANIMATION, nullptr},
+    {SceneManager::SCENE_PROJECT_RESULT_PERSON, nullptr},
+    {SceneManager::SCENE_PROJECT_RESULT_TEXT, nullptr},
+    {SceneManager::SCENE_DIVORCE, nullptr},
+    {SceneManager::SCENE_DISOWN, nullptr},
+    {SceneManager::SCENE_FIRE, nullptr},
+    {SceneManager::SCENE_TRIAL, nullptr},
+    {SceneManager::SCENE_TRIAL_ANIMATION, nullptr},
+    {SceneManager::SCENE_TRIAL_RESULT, nullptr},
+    {SceneManager::SCENE_SUCCEED_TRIAL, nullptr},
+    {SceneManager::SCENE_SUCCEED_TRIAL_RESULT, nullptr},
+    {SceneManager::SCENE_ENDING, nullptr},
+    {SceneManager::SCENE_LAST_ELECTION, nullptr},
+    {SceneManager::SCENE_WASTE_SELL, nullptr},
+    {SceneManager::SCENE_FILE_LIST, nullptr},
+    {SceneManager::SCENE_NONE, nullptr},
+    {SceneManager::SCENE_PROMOTION, [](R) { return Promotion::scene(); }},
+    {SceneManager::SCENE_STAFF, [](R) { return Staff::scene(); }},
+};
+
+static_assert(sizeof kSceneTable / sizeof kSceneTable[0] == SceneManager::SCENE_COUNT,
+              "every scene ID has its row");
+
+}  // namespace
+
+void InstallSceneTable() {
+    SceneManager* router = SceneManager::getInstance();
+    for (const SceneRow& row : kSceneTable) router->SetSceneBuilder(row.id, row.build);
+}

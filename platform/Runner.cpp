@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "engine/audio/Audio.h"
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Fonts.h"

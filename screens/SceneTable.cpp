@@ -6,6 +6,7 @@
 #include "screens/front/Staff.h"
 #include "screens/front/Title.h"
 #include "screens/front/TitleNewGame.h"
+#include "screens/year/NewYear.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -31,7 +32,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_PROPOSE, nullptr},
     {SceneManager::SCENE_WIFE_LIST, nullptr},
     {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},
-    {SceneManager::SCENE_NEW_YEAR, nullptr},
+    {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
     {SceneManager::SCENE_SYSTEM, nullptr},
     {SceneManager::SCENE_MERCHANT, nullptr},
     {SceneManager::SCENE_SPERM_UPGRADE, nullptr},

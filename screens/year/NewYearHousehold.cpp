@@ -1,0 +1,148 @@
+// The family grows and shrinks: births, deaths, a girlfriend marrying someone
+// else, a child's marriage from the request to the move-out, and members
+// leaving the family.
+#include <algorithm>
+#include <vector>
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "screens/year/NewYear.h"
+#include "screens/year/YearText.h"
+#include "ui/GameSound.h"
+
+namespace {
+
+const int kBirthGift = 10000;
+const int kPairOffset = 160;
+const int kPanelRise = 100;
+
+}  // namespace
+
+void NewYear::EventBorn() {
+    GameData* game = GameState::getGame();
+    Human* mother = Subject();
+    Human* child = game->BornChild(mother);
+    // Only a wife living at home brings the birth gift.
+    const bool gift = game->IsTogether(mother) && mother->GetType() == Human::TYPE_WIFE;
+    if (gift) game->AddPlayerGold(kBirthGift);
+    ++bornCount_;
+
+    const int y = static_cast<int>(height_ / 2 + kPanelRise);
+    ShowPanel(mother, static_cast<int>(width_ / 2 - kPairOffset), y);
+    ShowPanel(child, static_cast<int>(width_ / 2 + kPairOffset), y);
+    const char* birth = year::Text(child->GetType() == Human::TYPE_SON ? "BIRTH_SON" : "BIRTH_DAUGHTER");
+    ShowMessage(
+        year::Format("%s%s\n%s", mother->GetName().c_str(), birth, gift ? year::Text("BORN_INCOME") : ""),
+        200);
+}
+
+void NewYear::EventDie() {
+    GameData* game = GameState::getGame();
+    GameState* state = GameState::getInstance();
+    Human* dead = Subject();
+    const int x = static_cast<int>(width_ / 2);
+    const int y = static_cast<int>(height_ / 2 + kPanelRise);
+    ShowMessage(year::Format("%s %s", dead->GetNameIs().c_str(), year::Text("IS_DIE")), 300);
+    if (dead == game->GetMe()) {
+        GameSound::getInstance()->StopMusic();
+        GameSound::getInstance()->PlayEffect(GameSound::SE_HERO_DIE);
+        ShowPicture(state->GetResource("DIE_EVENT"), x, y, 0);
+        // Nothing else happens this year: the next tap leads to the title.
+        ClearQueue();
+        gameOver_ = true;
+    } else {
+        ShowPanel(dead, x, y);
+        ShowPicture(state->GetResource("DIE_EVENT2"), x, y, 10);
+    }
+    AddRemoved(dead);
+}
+
+void NewYear::EventSheMarry() {
+    Human* woman = Subject();
+    ShowPanel(woman, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
+    ShowMessage(year::Format("%s%s", woman->GetName().c_str(), year::Text("SHE_HAS_GONE")), 200);
+    // Gone from the list at once; her panel stays on screen until the next tap.
+    GameData* game = GameState::getGame();
+    std::vector<Human*>& girlfriends = game->GetGirlfriend();
+    if (std::find(girlfriends.begin(), girlfriends.end(), woman) == girlfriends.end()) return;
+    KeepUntilClosed(woman);
+    game->EraseGirlfriend(woman);
+    woman->release();
+}
+
+void NewYear::EventWantMarry() {
+    Human* child = Subject();
+    if (!child->IsTogether()) {
+        ReleasePartner(currentEvent_);
+        DoEvent();
+        return;
+    }
+    const int y = static_cast<int>(height_ / 2 + kPanelRise);
+    ShowPanel(child, static_cast<int>(width_ / 2 - kPairOffset), y);
+    ShowPanel(Partner(), static_cast<int>(width_ / 2 + kPairOffset), y);
+    ShowMessage(year::Format("%s\n%s", child->GetNameIs().c_str(), year::Text("MARRY_AGE")), 300);
+    AddAnswer("CONGRATULATION", 200, &NewYear::AdmitMarry);
+    AddAnswer("BAN_MARRY", 100, &NewYear::BanMarry);
+    HideContinue();
+}
+
+void NewYear::AdmitMarry(engine::Ref*) {
+    // The spouse-to-be passes to the wedding's record.
+    AddEventRightNext(EV_MARRY, currentEvent_.subject, currentEvent_.partner);
+    currentEvent_.partner = nullptr;
+    DoEvent();
+}
+
+void NewYear::BanMarry(engine::Ref*) {
+    ReleasePartner(currentEvent_);
+    DoEvent();
+}
+
+void NewYear::EventMarry() {
+    Human* child = Subject();
+    Human* spouse = Partner();
+    const int y = static_cast<int>(height_ / 2 + kPanelRise);
+    ShowPanel(child, static_cast<int>(width_ / 2 - kPairOffset), y);
+    ShowPanel(spouse, static_cast<int>(width_ / 2 + kPairOffset), y);
+    ShowMessage(year::Format("%s\n%s%s", child->GetNameIs().c_str(), spouse->GetName().c_str(),
+                             year::Text("MARRY_WITH")),
+                300);
+    child->Marry();
+    AddEventRightNext(EV_INDIPENDENCE, child, spouse);
+    currentEvent_.partner = nullptr;
+}
+
+void NewYear::EventIndipendence() {
+    Human* child = Subject();
+    Human* spouse = Partner();
+    // What the couple earns together while still at home; half of it comes
+    // home every year.
+    const long long both = static_cast<long long>(child->GetPureIncome()) + spouse->GetPureIncome();
+    child->SetIncome(both > 0 ? static_cast<int>(both / 2) : 0);
+    child->Leave();
+    ReleasePartner(currentEvent_);
+
+    ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
+    const std::string name = child->GetNameIs();
+    const std::string money = GameState::MoneyUnit(child->GetIncome(), GameState::MONEY_UNSIGNED);
+    if (GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH) {
+        ShowMessage(year::Format("%s %s\n%s", name.c_str(), year::Text("OUT_HOME"),
+                                 year::TextWith("SEND_MONEY", money).c_str()),
+                    300);
+    } else {
+        ShowMessage(year::Format("%s %s\n%s%s", name.c_str(), year::Text("OUT_HOME"), money.c_str(),
+                                 year::Text("SEND_MONEY")),
+                    300);
+    }
+}
+
+void NewYear::EventOutHome() {
+    Human* member = Subject();
+    member->SetIncome(0);
+    member->Leave();
+    ShowPanel(member, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
+    ShowMessage(year::Format("%s %s", member->GetNameIs().c_str(), year::Text("OUT_HOME")), 250);
+    AddRemoved(member);
+}

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -161,6 +162,16 @@ const char* const kWordedKeys[] = {"TITLE",
                                    "HUNTING_BUTTON",
                                    "END_BUTTON"};
 
+// The sound service's fixed files; the scan below adds every sound path written in the sources.
+const char* const kEffects[] = {
+    "common/sound/yes.wav",     "common/sound/success.wav", "common/sound/fail.wav",
+    "common/sound/base.wav",    "common/sound/scream1.wav", "common/sound/scream2.wav",
+    "common/sound/scream3.wav", "common/sound/final.wav",   "common/sound/erase.wav",
+    "common/sound/hire.wav",    "common/sound/item.wav",    "common/sound/rocket.wav",
+    "common/sound/hero_die.wav"};
+const char* const kThemes[] = {"common/sound/town.mp3", "common/sound/battle.mp3", "common/sound/pub.mp3",
+                               "common/sound/victory.mp3"};
+
 const char* const kDataTables[] = {"job.json", "spot.json", "item.json", "hire.json", "luxury.json"};
 
 std::string ReadFile(const fs::path& path) {
@@ -202,6 +213,20 @@ std::set<std::string> KeysLookedUpInCode() {
         }
     }
     return keys;
+}
+
+std::set<std::string> SoundPathsInCode() {
+    static const std::regex soundPath(R"re("(common/sound/[A-Za-z0-9_]+\.(wav|mp3|ogg))")re");
+    std::set<std::string> paths;
+    for (const char* dir : {"app", "model", "ui", "screens"}) {
+        if (!fs::exists(kSource / dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kSource / dir)) {
+            const std::string text = ReadFile(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), soundPath), end; it != end; ++it)
+                paths.insert((*it)[1]);
+        }
+    }
+    return paths;
 }
 
 std::set<std::string> AllKeys() {
@@ -348,6 +373,51 @@ TEST(Pictures, MinigameShapesKeepTheirProportions) {
     EXPECT_GT(ovum.width * 0.3, sperm.width * 1.5);
     EXPECT_GT(ovum.width * 0.3, sperm.height);
     EXPECT_LT(acid.width * acid.height, sperm.width * sperm.height);
+}
+
+// The mixer opens the dummy device in tests; every effect must decode to a short sound and
+// every theme to a tune long enough to loop without getting tiresome at once.
+class Sounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+TEST_F(Sounds, EveryEffectLoadsAsAShortSound) {
+    std::set<std::string> effects(std::begin(kEffects), std::end(kEffects));
+    for (const std::string& path : SoundPathsInCode())
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0) effects.insert(path);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const double bytesPerSecond = frequency * channels * SDL_AUDIO_BITSIZE(format) / 8.0;
+    for (const std::string& path : effects) {
+        Mix_Chunk* chunk = Mix_LoadWAV((kAssets / path).string().c_str());
+        ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+        const double seconds = chunk->alen / bytesPerSecond;
+        EXPECT_GT(seconds, 0.05) << path;
+        EXPECT_LT(seconds, 4.0) << path;
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST_F(Sounds, EveryThemeLoadsAsMusic) {
+    std::set<std::string> themes(std::begin(kThemes), std::end(kThemes));
+    for (const std::string& path : SoundPathsInCode())
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") != 0) themes.insert(path);
+    for (const std::string& path : themes) {
+        Mix_Music* music = Mix_LoadMUS((kAssets / path).string().c_str());
+        ASSERT_NE(music, nullptr) << path << ": " << Mix_GetError();
+        EXPECT_GT(Mix_MusicDuration(music), 10.0) << path;
+        EXPECT_LT(Mix_MusicDuration(music), 90.0) << path;
+        Mix_FreeMusic(music);
+    }
 }
 
 class ResourcesInGame : public EngineFixture {};

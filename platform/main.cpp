@@ -1,14 +1,15 @@
 // The desktop launcher: `brenvale --help` lists the options (docs/launcher.md).
 #include <memory>
 
+#include "app/GameApp.h"
 #include "platform/Launcher.h"
-#include "platform/demo/DemoApp.h"
+#include "screens/front/Logo.h"
 
 namespace {
 
-// The application the launcher runs.
-std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptions& /*options*/) {
-    return std::make_unique<platform::demo::DemoApp>();
+// The application the launcher runs: the game, from its logo screen.
+std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptions& options) {
+    return std::make_unique<GameApp>(options.seed, [] { return Logo::scene(); });
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "screens/SceneTable.h"
 
 #include "screens/front/Intro.h"
+#include "screens/front/NameChange.h"
 #include "screens/front/NewGame.h"
 #include "screens/front/Promotion.h"
 #include "screens/front/Staff.h"
 #include "screens/front/Title.h"
 #include "screens/front/TitleNewGame.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/Tutorial.h"
 #include "screens/year/NewYear.h"
 #include "ui/SceneManager.h"
 
@@ -21,12 +24,12 @@ struct SceneRow {
 // One row per scene ID. A row without a builder fails like SCENE_NONE (the
 // router logs "Scene create Failed!") until its screen is written.
 const SceneRow kSceneTable[] = {
-    {SceneManager::SCENE_MAIN_MENU, nullptr},
+    {SceneManager::SCENE_MAIN_MENU, [](R) { return MainMenu::scene(); }},
     {SceneManager::SCENE_FERTILIZATION, nullptr},
     {SceneManager::SCENE_HUNTING, nullptr},
     {SceneManager::SCENE_FAMILY_LIST, nullptr},
     {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
-    {SceneManager::SCENE_NAME_CHANGE, nullptr},
+    {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_FRIEND_LIST, nullptr},
     {SceneManager::SCENE_NEW_RELATIONSHIP, nullptr},
     {SceneManager::SCENE_PROPOSE, nullptr},
@@ -40,7 +43,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_TITLE, [](R) { return Title::scene(); }},
     {SceneManager::SCENE_TITLE_NEW_GAME, [](R r) { return TitleNewGame::scene(r.int1); }},
     {SceneManager::SCENE_NEW_GAME, [](R) { return NewGame::scene(); }},
-    {SceneManager::SCENE_TUTORIAL, nullptr},
+    {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_WASTE, nullptr},
     {SceneManager::SCENE_HIRE, nullptr},
     {SceneManager::SCENE_JUDGE, nullptr},

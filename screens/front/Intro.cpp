@@ -1,0 +1,30 @@
+#include "screens/front/Intro.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "ui/NodeHelpers.h"
+
+engine::Scene* Intro::scene() {
+    return WrapInScene(create());
+}
+
+Intro* Intro::create() {
+    auto* screen = new Intro();
+    if (!screen->setUp()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool Intro::setUp() {
+    if (!Base::init(false)) return false;
+    // The inherited OK leads to the main screen with a fade.
+    SetMenuButton(COMMON_OK);
+    const engine::Size win = engine::Director::instance().winSize();
+    CreateLabel(this, GameState::getInstance()->GetSystemString("INTRO"), static_cast<int>(win.width) / 2,
+                static_cast<int>(win.height) / 2, 32, 640, 760, engine::TextAlign::Center,
+                engine::Color3B(255, 255, 255), 100, 0);
+    return true;
+}

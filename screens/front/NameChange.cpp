@@ -1,0 +1,57 @@
+#include "screens/front/NameChange.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "model/Human.h"
+#include "screens/front/NameChangeLayer.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* NameChange::scene(Human* person) {
+    return WrapInScene(create(person));
+}
+
+NameChange* NameChange::create(Human* person) {
+    auto* screen = new NameChange();
+    if (!screen->setUp(person)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool NameChange::setUp(Human* person) {
+    if (!person) return false;
+    person_ = person;
+    if (!Base::init(true)) return false;
+    GameState* state = GameState::getInstance();
+    SetMenuButton(0, state->GetSystemString("BACK"), "Back");
+
+    const int h = static_cast<int>(engine::Director::instance().winSize().height);
+    const engine::Color3B yellow(255, 255, 0);
+    CreateLabel(this, state->GetSystemString("NAME"), 100, h - 250, 32, yellow, 20, -1);
+    if (NameChangeLayer* first = NameChangeLayer::create()) {
+        first->setPosition(0, -50);
+        first->setString(person->GetFirstName().c_str());
+        addChild(first, 0, TAG_FIRST_NAME);
+    }
+    CreateLabel(this, state->GetSystemString("LAST_NAME"), 100, h - 200, 32, yellow, 20, -1);
+    if (NameChangeLayer* last = NameChangeLayer::create()) {
+        last->setPosition(0, 0);
+        last->setString(person->GetLastName().c_str());
+        last->setEnable(false);
+        addChild(last, 0, TAG_LAST_NAME);
+    }
+    return true;
+}
+
+void NameChange::doNotification(const std::string& object) {
+    if (object != "Back") return;
+    if (auto* first = dynamic_cast<NameChangeLayer*>(getChildByTag(TAG_FIRST_NAME)))
+        person_->SetFirstName(first->getString());
+    if (auto* last = dynamic_cast<NameChangeLayer*>(getChildByTag(TAG_LAST_NAME)))
+        person_->SetLastName(last->getString());
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FAMILY_DETAIL, person_,
+                                           SceneManager::REPLACE_NONE, 0.5f);
+}

@@ -1,0 +1,37 @@
+#include "screens/front/Staff.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* Staff::scene() {
+    return WrapInScene(create());
+}
+
+Staff* Staff::create() {
+    auto* screen = new Staff();
+    if (!screen->setUp()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool Staff::setUp() {
+    if (!Base::init(false)) return false;
+    GameState* state = GameState::getInstance();
+    SetMenuButton(0, state->GetSystemString("BACK"), "Back");
+    const engine::Size win = engine::Director::instance().winSize();
+    CreateSprite(this, state->GetResource("STAFF"), static_cast<int>(win.width) / 2,
+                 static_cast<int>(win.height) / 2, -1, -1);
+    return true;
+}
+
+void Staff::doNotification(const std::string& object) {
+    if (object == "Back") {
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
+                                               0.5f);
+    }
+}

@@ -1,0 +1,134 @@
+#include "screens/front/Title.h"
+
+#include <SDL.h>
+
+#include "app/GameState.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "ui/Base.h"
+#include "ui/CustomMessageBox.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr const char* kVersion = "Ver1.24c";
+constexpr const char* kWebAddress = "www.quorvik.example";
+constexpr const char* kQuitBox = "APP_END";
+
+// The platform ends the run when it sees its quit event, as if the window closed.
+void EndApplication() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace
+
+engine::Scene* Title::scene() {
+    return Base::WrapInScene(create());
+}
+
+Title* Title::create() {
+    auto* title = new Title();
+    if (!title->setUp()) {
+        title->release();
+        return nullptr;
+    }
+    title->autorelease();
+    return title;
+}
+
+Title::~Title() {
+    engine::NotificationCenter::instance().removeObserver(this, kQuitBox);
+}
+
+bool Title::setUp() {
+    setKeypadEnabled(true);
+    GameState* state = GameState::getInstance();
+    const engine::Size win = engine::Director::instance().winSize();
+    const int w = static_cast<int>(win.width);
+    const int h = static_cast<int>(win.height);
+    CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, 0, -1);
+    CreateSprite(this, state->GetResource("TITLE"), w / 2, h / 2 + 390, 0, -1);
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu);
+    struct Row {
+        const char* caption;
+        int x;
+        int y;
+        void (Title::*callback)(engine::Ref*);
+    };
+    const Row rows[] = {
+        {"LOAD", w / 4, 300, &Title::Load},     {"NEW_GAME", 3 * w / 4, 300, &Title::NewGame},
+        {"SYSTEM", w / 4, 200, &Title::System}, {"STAFF", 3 * w / 4, 200, &Title::Staff},
+        {"LINK", w / 2, 100, &Title::Donate},
+    };
+    const char* button = state->GetResource("MENU_BUTTON_LONG");
+    for (const Row& row : rows) {
+        CreateTextMenuItem(menu, button, button, state->GetSystemString(row.caption), row.x, row.y, 32, this,
+                           row.callback, engine::Color3B(0, 0, 0), 10, -1);
+    }
+
+    if (engine::Label* version = CreateLabel(this, kVersion, 5, 5, 24, 20, -1))
+        version->setAnchorPoint(engine::Vec2(0, 0));
+    if (engine::Label* web = CreateLabel(this, kWebAddress, w - 5, 5, 24, 20, -1))
+        web->setAnchorPoint(engine::Vec2(1, 0));
+
+    engine::NotificationCenter::instance().addObserver(
+        this, kQuitBox, [this](const std::string& object) { doNotification(object); });
+    return true;
+}
+
+void Title::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    quitLock_ = false;
+}
+
+void Title::keyBackClicked() {
+    if (quitLock_) return;
+    quitLock_ = true;
+    if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO, "Quit?", kQuitBox)) {
+        box->setPosition(0, 0);
+        addChild(box, 100);
+    } else {
+        quitLock_ = false;
+    }
+}
+
+void Title::doNotification(const std::string& object) {
+    if (object == "OK") {
+        EndApplication();
+    } else if (object == "CANCEL") {
+        quitLock_ = false;
+    }
+}
+
+void Title::NewGame(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, 0, SceneManager::REPLACE_NONE,
+                                           0.5f);
+}
+
+void Title::Load(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, 1, SceneManager::REPLACE_NONE,
+                                           0.5f);
+}
+
+void Title::System(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_SYSTEM, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
+}
+
+void Title::Staff(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_STAFF, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
+}
+
+void Title::Donate(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROMOTION, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
+}

@@ -1,0 +1,212 @@
+#include "screens/front/TitleNewGame.h"
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "jni/HostBridge.h"
+#include "model/GameData.h"
+#include "ui/Base.h"
+#include "ui/CustomMessageBox.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr const char* kImportBox = "IMPORT";
+TitleNewGame* g_current = nullptr;
+
+std::string SlotPath() {
+    return engine::FileUtils::instance().writablePath() + GameState::getInstance()->GetSaveFilename();
+}
+
+int SlotOf(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() - TitleNewGame::kFirstSlotTag : -1;
+}
+
+bool IsSlot(int slot) {
+    return slot >= 0 && slot < TitleNewGame::kSlotCount;
+}
+
+void Go(int scene, SceneManager::ReplaceEffect effect) {
+    SceneManager::getInstance()->NextScene(scene, nullptr, effect, 0.5f);
+}
+
+}  // namespace
+
+engine::Scene* TitleNewGame::scene(int mode) {
+    return Base::WrapInScene(create(mode));
+}
+
+TitleNewGame* TitleNewGame::create(int mode) {
+    auto* screen = new TitleNewGame();
+    if (!screen->setUp(mode)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    g_current = screen;
+    return screen;
+}
+
+TitleNewGame* TitleNewGame::Current() {
+    return g_current;
+}
+
+TitleNewGame::~TitleNewGame() {
+    StopObserving();
+    if (g_current == this) g_current = nullptr;
+}
+
+void TitleNewGame::StopObserving() {
+    engine::NotificationCenter::instance().removeObserver(this, kImportBox);
+}
+
+void TitleNewGame::onExit() {
+    StopObserving();
+    if (g_current == this) g_current = nullptr;
+    engine::Layer::onExit();
+}
+
+bool TitleNewGame::setUp(int mode) {
+    setKeypadEnabled(true);
+    mode_ = mode;
+    GameState* state = GameState::getInstance();
+    const engine::Size win = engine::Director::instance().winSize();
+    const int w = static_cast<int>(win.width);
+    const int h = static_cast<int>(win.height);
+    if (mode == MODE_NEW_GAME || mode == MODE_LOAD) {
+        CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, 0, -1);
+        CreateSprite(this, state->GetResource("TITLE"), w / 2, h / 2 + 390, 0, -1);
+    }
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu);
+    const char* button = state->GetResource("MENU_BUTTON_LONG");
+    const engine::Color3B black(0, 0, 0);
+    const int slots = GameSetting::getInstance()->GetSaveSlotMax();
+    for (int s = 0; s < slots && s < kSlotCount; ++s) {
+        state->SetSaveSlot(s);
+        // A file without a head (damaged or foreign) counts as no save: it
+        // would load as a game nobody can play.
+        const bool has = GameData::IsLoadAble();
+        std::string caption;
+        if (has) GameData::LoadInfo(caption);
+        if (!has) {
+            caption = state->GetSystemString("EMPTY");
+            if (engine::FileUtils::instance().isFileExist(SlotPath()))
+                engine::log("save slot %d holds no game it can load", s + 1);
+        }
+        void (TitleNewGame::*callback)(engine::Ref*) = nullptr;
+        switch (mode) {
+            case MODE_NEW_GAME:
+                callback = &TitleNewGame::NewGame;
+                break;
+            case MODE_LOAD:
+                if (has) callback = &TitleNewGame::LoadGame;
+                break;
+            case MODE_IMPORT:
+                callback = &TitleNewGame::ImportSaveFile;
+                slotHasSave_[s] = has;
+                break;
+            case MODE_EXPORT:
+                if (has) callback = &TitleNewGame::ExportSaveFile;
+                break;
+            default:
+                break;
+        }
+        CreateTextMenuItem(menu, button, button, caption.c_str(), w / 2, 700 - 120 * s, 32, this, callback,
+                           black, 10, kFirstSlotTag + s);
+    }
+    CreateTextMenuItem(menu, button, button, state->GetSystemString("BACK"), w / 2, 100, 32, this,
+                       &TitleNewGame::Back, black, 10, -1);
+
+    engine::NotificationCenter::instance().addObserver(
+        this, kImportBox, [this](const std::string& object) { doStartNotification(object); });
+    return true;
+}
+
+void TitleNewGame::NewGame(engine::Ref* sender) {
+    const int slot = SlotOf(sender);
+    if (!IsSlot(slot)) return;
+    GameState* state = GameState::getInstance();
+    state->SetSaveSlot(slot);
+    state->CreateGame();
+    Go(SceneManager::SCENE_NEW_GAME, SceneManager::REPLACE_FADE);
+}
+
+void TitleNewGame::LoadGame(engine::Ref* sender) {
+    const int slot = SlotOf(sender);
+    if (!IsSlot(slot)) return;
+    GameState* state = GameState::getInstance();
+    state->SetSaveSlot(slot);
+    state->CreateGame();
+    state->GetGameInstance()->Load();
+    Go(SceneManager::SCENE_MAIN_MENU, SceneManager::REPLACE_FADE);
+}
+
+void TitleNewGame::ExportSaveFile(engine::Ref* sender) {
+    const int slot = SlotOf(sender);
+    if (!IsSlot(slot)) return;
+    GameState::getInstance()->SetSaveSlot(slot);
+    hostbridge::CallStaticVoid("JavaJniExportFile", "(Ljava/lang/String;)V", {SlotPath()});
+}
+
+void TitleNewGame::ImportSaveFile(engine::Ref* sender) {
+    GameState* state = GameState::getInstance();
+    if (sender) {
+        const int slot = SlotOf(sender);
+        if (!IsSlot(slot)) return;
+        state->SetSaveSlot(slot);
+        if (slotHasSave_[slot]) {
+            if (CustomMessageBox* box = CustomMessageBox::create(
+                    CustomMessageBox::BOX_YES_NO, state->GetSystemString("REALLY_NEW_GAME"), kImportBox)) {
+                box->setPosition(0, 0);
+                addChild(box, 100);
+            }
+            return;
+        }
+    }
+    hostbridge::CallStaticVoid("JavaJniImportFile", "(Ljava/lang/String;Ljava/lang/String;)V",
+                               {state->GetBackupFIlename(), SlotPath()});
+}
+
+void TitleNewGame::doStartNotification(const std::string& object) {
+    if (object == "OK") ImportSaveFile(nullptr);
+}
+
+void TitleNewGame::Back(engine::Ref*) {
+    const bool fromSettings = mode_ == MODE_IMPORT || mode_ == MODE_EXPORT;
+    Go(fromSettings ? SceneManager::SCENE_SYSTEM : SceneManager::SCENE_TITLE, SceneManager::REPLACE_NONE);
+}
+
+void TitleNewGame::keyBackClicked() {
+    Go(SceneManager::SCENE_TITLE, SceneManager::REPLACE_NONE);
+}
+
+void TitleNewGame::ImportEnd() {
+    Go(SceneManager::SCENE_TITLE, SceneManager::REPLACE_NONE);
+}
+
+void TitleNewGame::HostImportEnded() {
+    TitleNewGame* screen = Current();
+    if (!screen) {
+        engine::log("Error : pTitleNewGame is null!!");
+        return;
+    }
+    screen->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                               engine::CallFunc::create([screen] { screen->ImportEnd(); })));
+}
+
+#if BRENVALE_HAVE_JNI
+// Called by the host when it has copied the chosen file into the slot.
+extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_ImportEnd(JNIEnv*, jclass) {
+    TitleNewGame::HostImportEnded();
+}
+#endif

@@ -1,0 +1,51 @@
+#pragma once
+// The save-slot screen, in four modes: start a new game in a slot, load a
+// slot, import a file into a slot, or export a slot. Export and import hand
+// the slot file to the Java host; the host reports the end of an import.
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Scene;
+}
+
+class TitleNewGame : public engine::Layer {
+public:
+    enum Mode { MODE_NEW_GAME = 0, MODE_LOAD = 1, MODE_IMPORT = 2, MODE_EXPORT = 3 };
+    enum { kSlotCount = 5, kFirstSlotTag = 100 };
+
+    static engine::Scene* scene(int mode);
+    static TitleNewGame* create(int mode);
+    // The slot screen on show, or null.
+    static TitleNewGame* Current();
+    // The host finished copying an import: back to the title shortly after.
+    static void HostImportEnded();
+
+    void NewGame(engine::Ref* sender);
+    void LoadGame(engine::Ref* sender);
+    void ExportSaveFile(engine::Ref* sender);
+    // With a sender: the slot was tapped (a used slot asks first). Without:
+    // hands the chosen import file to the host for the current slot.
+    void ImportSaveFile(engine::Ref* sender);
+    void Back(engine::Ref* sender);
+    void ImportEnd();
+
+    // The answer of the "IMPORT" box.
+    void doStartNotification(const std::string& object);
+    void keyBackClicked() override;
+    void onExit() override;
+
+    int GetMode() const { return mode_; }
+
+protected:
+    TitleNewGame() = default;
+    ~TitleNewGame() override;
+    bool setUp(int mode);
+
+private:
+    void StopObserving();
+
+    int mode_ = MODE_NEW_GAME;
+    bool slotHasSave_[kSlotCount] = {};
+};

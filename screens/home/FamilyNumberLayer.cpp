@@ -1,0 +1,43 @@
+#include "screens/home/FamilyNumberLayer.h"
+
+#include <string>
+
+#include "app/GameState.h"
+#include "engine/scene/Sprite.h"
+#include "model/GameData.h"
+#include "ui/NodeHelpers.h"
+
+FamilyNumberLayer* FamilyNumberLayer::create() {
+    auto* layer = new FamilyNumberLayer();
+    if (!layer->setUp()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool FamilyNumberLayer::setUp() {
+    GameData* game = GameState::getGame();
+    if (!game) return false;
+    const engine::Size size(270, 50);
+    setContentSize(size);
+    engine::LayerColor* shade =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), size.width, size.height);
+    if (!shade) return false;
+    shade->setAnchorPoint(engine::Vec2(0, 0));
+    shade->setPosition(0, 0);
+    addChild(shade);
+
+    GameState* state = GameState::getInstance();
+    const char* heads[] = {"WIFE_HEAD", "SON_HEAD", "DAUGHTER_HEAD"};
+    const int counts[] = {game->GetWifeNumber(true), game->GetSonNumber(true), game->GetDaughterNumber(true)};
+    for (int i = 0; i < 3; ++i) {
+        if (engine::Sprite* head = CreateSprite(this, state->GetResource(heads[i]), 90 * i, 25, 0, -1)) {
+            head->setScale(0.7f);
+            head->setAnchorPoint(engine::Vec2(0, 0.5f));
+        }
+        CreateLabel(this, std::to_string(counts[i]).c_str(), 90 * i + 65, 25, 28, 20, -1);
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The breakdown of the head's yearly action points and the family's
+// happiness, opened over the main screen. Nothing under it reacts while it
+// is open; the next touch anywhere closes it and puts everything back.
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+class MainHelp : public engine::LayerColor {
+public:
+    // Line layout inside the box.
+    static constexpr int kLineX = 140;
+    static constexpr int kLineStep = 26;
+    static constexpr int kApFirstLineY = 230;
+    static constexpr int kHappyFirstLineY = 115;
+
+    // The only topic is "STATUS_DETAIL".
+    static MainHelp* create(const char* topic);
+
+    void setDisableWithRunningScene();
+    void _setDisableWithRunningScene(engine::Node* node);
+    void restoreDisable();
+
+    void ShowAPInfo(engine::Sprite* box);
+    void ShowHappyInfo(engine::Sprite* box);
+
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+
+protected:
+    MainHelp();
+    bool setUp(const char* topic);
+
+private:
+    void AddLine(engine::Node* box, const char* format, const std::string& what, int amount, int y);
+    void AddTotal(engine::Node* box, int total, int y);
+    void Close();
+
+    struct SavedState {
+        engine::RefPtr<engine::Node> node;  // kept alive so a restore never touches a freed node
+        bool isItem = false;
+        bool itemEnabled = false;
+        bool isLayer = false;
+        bool touchEnabled = false;
+    };
+    std::map<engine::Node*, SavedState> saved_;
+    bool closed_ = false;
+};

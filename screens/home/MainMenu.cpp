@@ -1,0 +1,274 @@
+#include "screens/home/MainMenu.h"
+
+#include <string>
+
+#include "app/GameState.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "screens/home/FamilyNumberLayer.h"
+#include "screens/home/MainHelp.h"
+#include "ui/Base.h"
+#include "ui/GameSound.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+#include "ui/StatusLayer.h"
+
+namespace {
+
+constexpr const char* kTurnEnd = "TURN_END";
+
+engine::Size WindowSize() {
+    return engine::Director::instance().winSize();
+}
+
+}  // namespace
+
+engine::Scene* MainMenu::scene() {
+    return Base::WrapInScene(create());
+}
+
+MainMenu* MainMenu::create() {
+    auto* screen = new MainMenu();
+    if (!screen->setUp()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+MainMenu::~MainMenu() {
+    engine::NotificationCenter::instance().removeObserver(this, kTurnEnd);
+}
+
+bool MainMenu::setUp() {
+    if (!initCore()) return false;
+    setKeypadEnabled(true);
+    GameSound::getInstance()->PlayMusic(GameSound::MUSIC_TOWN, true);
+    engine::NotificationCenter::instance().addObserver(
+        this, kTurnEnd, [this](const std::string& object) { doNotification(object); });
+    return true;
+}
+
+bool MainMenu::initCore() {
+    GameData* game = GameState::getGame();
+    if (!game) return false;
+    GameState* state = GameState::getInstance();
+    const int w = static_cast<int>(WindowSize().width);
+    const int h = static_cast<int>(WindowSize().height);
+
+    StatusLayer* status = StatusLayer::create();
+    if (!status) return false;
+    status->setPosition(0, 0);
+    // Above the room and the family, whose pictures may reach up under it.
+    addChild(status, 100);
+
+    family_ = engine::Node::create();
+    if (!family_) return false;
+    family_->setPosition(0, 0);
+    addChild(family_, 10);
+
+    CreateSprite(this, state->GetResource("ROOM"), w / 2, h - 330, 0, -1);
+    if (game->GetArchievement(1) > 0) CreateSprite(this, state->GetResource("HOLY"), w / 2, h - 130, 0, -1);
+    // A slot without a head is never offered for loading; should one get
+    // through, the room is simply shown without him.
+    if (Human* head = game->GetMe())
+        CreateSprite(this, head->GetCharacterFilename().c_str(), w / 2, h - 150, 0, -1);
+
+    PutWife();
+    PutChilds();
+    PutEmployee();
+
+    engine::Menu* menu = engine::Menu::create();
+    if (!menu) return false;
+    menu->setPosition(0, 0);
+    addChild(menu, 20);
+    if (!AddButtons(menu)) return false;
+
+    engine::MenuItem* detail =
+        engine::MenuItem::create([this](engine::Ref* sender) { MenuStatusDetail(sender); });
+    if (!detail) return false;
+    detail->setAnchorPoint(engine::Vec2(0, 0));
+    detail->setContentSize(engine::Size(640, 560));
+    detail->setPosition(0, 400);
+    menu->addChild(detail, 0, -1);
+
+    FamilyNumberLayer* numbers = FamilyNumberLayer::create();
+    if (!numbers) return false;
+    numbers->setAnchorPoint(engine::Vec2(0, 0));
+    numbers->setPosition(10, static_cast<float>(h - 160));
+    addChild(numbers, 30);
+
+    AddInfoRow();
+    return true;
+}
+
+bool MainMenu::AddButtons(engine::Menu* menu) {
+    GameData* game = GameState::getGame();
+    GameState* state = GameState::getInstance();
+    struct Button {
+        const char* image;
+        int x;
+        int y;
+        void (MainMenu::*tap)(engine::Ref*);
+        bool works;
+    };
+    const Button buttons[] = {
+        {"HUNTING_BUTTON", 110, 350, &MainMenu::MenuHunting, true},
+        {"PROPOSE_BUTTON", 320, 350, &MainMenu::MenuFriend, true},
+        {"SEX_BUTTON", 530, 350, &MainMenu::MenuSex, game->GetPlayerHealth() > 0},
+        {"MERCHANT_BUTTON", 110, 250, &MainMenu::MenuMerchant, true},
+        {"HIRE_BUTTON", 320, 250, &MainMenu::MenuHire, true},
+        {"WASTE_BUTTON", 530, 250, &MainMenu::MenuWaste, true},
+        {"JUDGE_BUTTON", 110, 150, &MainMenu::MenuJudge, true},
+        {"FAMILY_TREE_BUTTON", 320, 150, &MainMenu::MenuGenealogy, true},
+        {"PROJECT_BUTTON", 530, 150, &MainMenu::MenuProject, !game->IsProjectDone()},
+        {"FAMILY_BUTTON", 110, 50, &MainMenu::MenuFamily, true},
+        {"END_BUTTON", 320, 50, &MainMenu::MenuTurnEnd, true},
+        {"SYSTEM_BUTTON", 530, 50, &MainMenu::MenuSystem, true},
+    };
+    for (const Button& button : buttons) {
+        engine::MenuItemImage* item =
+            CreateMenuItem(menu, state->GetResource(button.image), button.x, button.y, 10, -1);
+        if (!item) return false;
+        item->setScaleY(0.9f);
+        if (button.works) {
+            auto tap = button.tap;
+            item->setCallback([this, tap](engine::Ref* sender) { (this->*tap)(sender); });
+        } else {
+            item->setOpacity(kButtonOpacityDimmed);
+        }
+    }
+    return true;
+}
+
+void MainMenu::AddInfoRow() {
+    GameData* game = GameState::getGame();
+    GameState* state = GameState::getInstance();
+    const engine::Color3B black(0, 0, 0);
+    const int happy = game->GetHappy();
+    CreateSprite(this, state->GetHappyFilename(happy / 10).c_str(), 40, 420, 10, -1);
+    if (engine::Label* label = CreateLabel(this, std::to_string(happy).c_str(), 70, 420, 32, black, 20, -1))
+        label->setAnchorPoint(engine::Vec2(0, 0.5f));
+
+    CreateSprite(this, state->GetResource("EMPLOYEE_MARK"), 170, 420, 10, -1);
+    if (engine::Label* label = CreateLabel(this, std::to_string(game->GetEmployeeCount()).c_str(), 200, 420,
+                                           32, black, 20, -1)) {
+        label->setAnchorPoint(engine::Vec2(0, 0.5f));
+        FitLabel(label, 80);
+    }
+
+    CreateSprite(this, state->GetResource("HOME"), 300, 420, 10, -1);
+    if (engine::Label* label =
+            CreateLabel(this, game->GetCurrentHomeName().c_str(), 330, 420, 24, black, 20, -1)) {
+        label->setAnchorPoint(engine::Vec2(0, 0.5f));
+        FitLabel(label, 120);
+    }
+
+    CreateSprite(this, state->GetResource("CAR"), 470, 420, 10, -1);
+    if (engine::Label* label =
+            CreateLabel(this, game->GetCurrentCarName().c_str(), 500, 420, 24, black, 20, -1)) {
+        label->setAnchorPoint(engine::Vec2(0, 0.5f));
+        FitLabel(label, 130);
+    }
+}
+
+void MainMenu::onEnter() {
+    // Writes the slot only when something changed since the last save.
+    if (GameData* game = GameState::getGame()) game->Save();
+    engine::Layer::onEnter();
+}
+
+void MainMenu::GoTo(int scene) {
+    SceneManager* router = SceneManager::getInstance();
+    // Once a change of screen is under way the back key must not start a second one.
+    if (router->HasSceneBuilder(scene)) leaving_ = true;
+    router->NextScene(scene, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+}
+
+void MainMenu::MenuHunting(engine::Ref*) {
+    GoTo(SceneManager::SCENE_HUNTING);
+}
+
+void MainMenu::MenuFriend(engine::Ref*) {
+    GoTo(SceneManager::SCENE_FRIEND_LIST);
+}
+
+void MainMenu::MenuSex(engine::Ref*) {
+    GoTo(SceneManager::SCENE_WIFE_LIST);
+}
+
+void MainMenu::MenuMerchant(engine::Ref*) {
+    GoTo(SceneManager::SCENE_MERCHANT);
+}
+
+void MainMenu::MenuHire(engine::Ref*) {
+    GoTo(SceneManager::SCENE_HIRE);
+}
+
+void MainMenu::MenuWaste(engine::Ref*) {
+    GoTo(SceneManager::SCENE_WASTE);
+}
+
+void MainMenu::MenuJudge(engine::Ref*) {
+    GoTo(SceneManager::SCENE_JUDGE);
+}
+
+void MainMenu::MenuGenealogy(engine::Ref*) {
+    GoTo(SceneManager::SCENE_ANCESTOR_LIST);
+}
+
+void MainMenu::MenuProject(engine::Ref*) {
+    GoTo(SceneManager::SCENE_PROJECT);
+}
+
+void MainMenu::MenuFamily(engine::Ref*) {
+    GoTo(SceneManager::SCENE_FAMILY_LIST);
+}
+
+void MainMenu::MenuTurnEnd(engine::Ref*) {
+    TurnEnd();
+}
+
+void MainMenu::TurnEnd() {
+    GameSound::getInstance()->StopMusic();
+    if (GameData* game = GameState::getGame()) game->SetProjectDone(false);
+    GoTo(SceneManager::SCENE_NEW_YEAR);
+}
+
+void MainMenu::MenuSystem(engine::Ref*) {
+    LeaveToTitle();
+}
+
+void MainMenu::keyBackClicked() {
+    LeaveToTitle();
+}
+
+void MainMenu::LeaveToTitle() {
+    // The button and the back key may both fire before the fade starts: the
+    // game is saved and ended once.
+    if (leaving_) return;
+    leaving_ = true;
+    GameSound::getInstance()->StopMusic();
+    GameState* state = GameState::getInstance();
+    if (GameData* game = state->GetGameInstance()) game->ForceSave();
+    state->DeleteGame();
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
+}
+
+void MainMenu::MenuStatusDetail(engine::Ref*) {
+    if (MainHelp* help = MainHelp::create("STATUS_DETAIL")) {
+        help->setPosition(0, 0);
+        addChild(help, 1000);
+    }
+}
+
+void MainMenu::doNotification(const std::string& object) {
+    if (object == "OK") TurnEnd();
+}

@@ -1,0 +1,39 @@
+#include "screens/home/Tutorial.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "model/GameData.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* Tutorial::scene(Human* wife) {
+    return WrapInScene(create(wife));
+}
+
+Tutorial* Tutorial::create(Human* wife) {
+    auto* screen = new Tutorial();
+    if (!screen->setUp(wife)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool Tutorial::setUp(Human* wife) {
+    wife_ = wife;
+    if (!Base::init(false)) return false;
+    GameState* state = GameState::getInstance();
+    SetMenuButton(4, state->GetSystemString("NEXT"), "NEXT");
+    const engine::Size win = engine::Director::instance().winSize();
+    CreateSprite(this, state->GetResource("TUTORIAL"), static_cast<int>(win.width) / 2,
+                 static_cast<int>(win.height) / 2 + 50, 0, -1);
+    return true;
+}
+
+void Tutorial::doNotification(const std::string& object) {
+    if (object != "NEXT") return;
+    if (GameData* game = GameState::getGame()) game->TutorialOK(0);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FERTILIZATION, wife_,
+                                           SceneManager::REPLACE_FADE, 0.5f);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Plain geometry and colour values shared by the whole engine.
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -87,5 +88,19 @@ struct AffineTransform {
         return r;
     }
 };
+
+// The axis-aligned box around `r` mapped by `t`.
+inline Rect transformedBounds(const AffineTransform& t, const Rect& r) {
+    Vec2 c[4] = {t.apply({r.minX(), r.minY()}), t.apply({r.maxX(), r.minY()}), t.apply({r.minX(), r.maxY()}),
+                 t.apply({r.maxX(), r.maxY()})};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vec2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
 
 }  // namespace engine

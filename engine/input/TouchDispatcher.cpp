@@ -181,9 +181,10 @@ void TouchDispatcher::followUp(int id, input::TouchPhase phase, Vec2 location) {
 void TouchDispatcher::cancelAll() {
     std::vector<int> ids;
     for (auto& [id, active] : touches_) ids.push_back(id);
-    for (int id : ids)
-        handle(id, input::TouchPhase::Cancelled,
-               touches_.count(id) ? touches_[id].touch->getLocation() : Vec2());
+    for (int id : ids) {
+        auto it = touches_.find(id);  // an earlier handler may have ended it
+        if (it != touches_.end()) handle(id, input::TouchPhase::Cancelled, it->second.touch->getLocation());
+    }
 }
 
 void TouchDispatcher::clear() {

@@ -24,6 +24,7 @@ protected:
     ClipNode() = default;
 
 private:
+    Rect localClipRect() const;
     bool clipping_ = true;
     Rect clipRect_;
 };

@@ -35,14 +35,13 @@ HumanListPanel* HumanListPanel::create(Human* human) {
     return panel;
 }
 
-bool HumanListPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b,
-                              float anchorX, float anchorY) {
+engine::Label* HumanListPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b,
+                                        float anchorX, float anchorY) {
     engine::Color3B color(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                           static_cast<std::uint8_t>(b));
     engine::Label* label = CreateLabel(this, text, x, y, fontSize, color, 20, -1);
-    if (!label) return false;
-    label->setAnchorPoint(engine::Vec2(anchorX, anchorY));
-    return true;
+    if (label) label->setAnchorPoint(engine::Vec2(anchorX, anchorY));
+    return label;
 }
 
 bool HumanListPanel::initWithHuman(Human* human) {
@@ -59,9 +58,13 @@ bool HumanListPanel::initWithHuman(Human* human) {
     std::string jobName = job ? job->GetName() : std::string();
     char line[256];
     std::snprintf(line, sizeof line, "%s(%d) %s", human->GetName().c_str(), human->GetAge(), jobName.c_str());
-    if (!AddLabel(line, 90, 32, 26, 0, 0, 0, 0, 0)) return false;
+    engine::Label* nameLine = AddLabel(line, 90, 32, 26, 0, 0, 0, 0, 0);
+    if (!nameLine) return false;
     std::string income = GameState::MoneyUnit(human->GetIncome(), GameState::MONEY_SIGNED);
-    if (!AddLabel(income.c_str(), 620, 32, 26, 0, 0, 255, 1, 0)) return false;
+    engine::Label* incomeLabel = AddLabel(income.c_str(), 620, 32, 26, 0, 0, 255, 1, 0);
+    if (!incomeLabel) return false;
+    // Long names and job titles (English ones above all) would run into the income.
+    FitLabel(nameLine, static_cast<int>(620 - incomeLabel->getContentSize().width) - kGap - 90);
     std::string spending = GameState::MoneyUnit(Negated(human->GetExpenditure()), GameState::MONEY_SIGNED);
     if (!AddLabel(spending.c_str(), 620, 0, 26, 255, 0, 0, 1, 0)) return false;
 

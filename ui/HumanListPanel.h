@@ -3,6 +3,10 @@
 // partners and staff the pregnancy or difficulty mark.
 #include "ui/BaseListPanel.h"
 
+namespace engine {
+class Label;
+}
+
 class Human;
 
 class HumanListPanel : public BaseListPanel {
@@ -17,9 +21,11 @@ protected:
     // Builds the row's common content; the row kinds add theirs after it.
     bool initWithHuman(Human* human);
 
-    // For the row kinds: creates a label and reports whether it was made.
-    bool AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b, float anchorX,
-                  float anchorY);
+    // For the row kinds: a label of the row (z-order 20), or null when it could not be made.
+    engine::Label* AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b, float anchorX,
+                            float anchorY);
+    // Space kept between texts that share a line.
+    static constexpr int kGap = 10;
 
 private:
     Human* human_ = nullptr;  // not owned

@@ -80,14 +80,14 @@ bool HumanPanel::initWithHuman(Human* human) {
 
     std::string income = GameState::MoneyUnit(human->GetIncome(), GameState::MONEY_UNSIGNED);
     std::snprintf(text, sizeof text, "%s %s", Text("INCOME"), income.c_str());
-    if (!AddLabel(text, 20, h - 192, 26, 0, 0, 255)) return false;
+    if (!AddLabel(text, 20, h - 192, 26, 0, 0, 255, w - 40)) return false;
     std::string spending = GameState::MoneyUnit(human->GetExpenditure(), GameState::MONEY_UNSIGNED);
     std::snprintf(text, sizeof text, "%s %s", Text("EXPENDITURE"), spending.c_str());
-    if (!AddLabel(text, 20, h - 224, 26, 255, 0, 0)) return false;
+    if (!AddLabel(text, 20, h - 224, 26, 255, 0, 0, w - 40)) return false;
 
     std::string hobby = human->GetAge() < kHobbyAge ? std::string("???") : human->GetHobbyName();
     std::snprintf(text, sizeof text, "%s: %s", Text("HOBBY"), hobby.c_str());
-    if (!AddLabel(text, 20, h - 256, 26, 0, 0, 0)) return false;
+    if (!AddLabel(text, 20, h - 256, 26, 0, 0, 0, w - 40)) return false;
     std::snprintf(text, sizeof text, "%s: %s", Text("ADVANTAGE"), human->GetAdvantageName().c_str());
     if (!AddLabel(text, 20, h - 288, 26, 0, 0, 0, kTraitWidth)) return false;
     std::snprintf(text, sizeof text, "%s: %s", Text("HABIT"), human->GetHabitName().c_str());
@@ -132,12 +132,13 @@ bool HumanPanel::AddTypeBlock(int h) {
             CreateLabel(this, hope.c_str(), 210, h - 400, 26, engine::Color3B(0, 0, 0), 20, -1);
         if (!money) return false;
         money->setAnchorPoint(engine::Vec2(1, 0));
+        FitLabel(money, kHopeWidth);
         return true;
     }
     if (human->IsChild()) {
         std::string dream = human->GetAge() < kDreamAge ? std::string("???") : JobName(human->GetDream());
         std::snprintf(text, sizeof text, "%s: %s", Text("DREAM"), dream.c_str());
-        return AddLabel(text, 20, h - 352, 26, 0, 0, 0);
+        return AddLabel(text, 20, h - 352, 26, 0, 0, 0, static_cast<int>(getContentSize().width) - 40);
     }
     return true;
 }

@@ -10,6 +10,8 @@ class HumanPanel : public engine::Sprite {
 public:
     static constexpr int kNameWidth = 190;
     static constexpr int kTraitWidth = 130;
+    // The hoped-for income ends at x = 210 and must not leave the card.
+    static constexpr int kHopeWidth = 190;
     // Below this age the hobby is not known yet; below the next, the dream.
     static constexpr int kHobbyAge = 5;
     static constexpr int kDreamAge = 11;

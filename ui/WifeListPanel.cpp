@@ -1,6 +1,9 @@
 #include "ui/WifeListPanel.h"
 
+#include <algorithm>
+
 #include "app/GameState.h"
+#include "engine/scene/Label.h"
 #include "model/Human.h"
 
 WifeListPanel* WifeListPanel::create(Human* human) {
@@ -16,11 +19,15 @@ WifeListPanel* WifeListPanel::create(Human* human) {
 bool WifeListPanel::initWithWife(Human* human) {
     if (!initWithHuman(human)) return false;
     GameState* state = GameState::getInstance();
-    if (human->GetAdvantage() == Human::ADVANTAGE_SEX &&
-        !AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, 0, 26, 0, 0, 255, 0, 0))
-        return false;
+    int habitX = 360;
+    if (human->GetAdvantage() == Human::ADVANTAGE_SEX) {
+        engine::Label* mark = AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, 0, 26, 0, 0, 255, 0, 0);
+        if (!mark) return false;
+        // A longer word (in English) would run under the habit mark.
+        habitX = std::max(habitX, 300 + static_cast<int>(mark->getContentSize().width) + kGap);
+    }
     if (human->GetHabit() == Human::HABIT_SEX &&
-        !AddLabel(state->GetSystemString("HABIT_SEX"), 360, 0, 26, 255, 0, 0, 0, 0))
+        !AddLabel(state->GetSystemString("HABIT_SEX"), habitX, 0, 26, 255, 0, 0, 0, 0))
         return false;
     return true;
 }

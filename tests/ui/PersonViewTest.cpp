@@ -1,4 +1,7 @@
 // The person views: list rows of every kind and the person card.
+#include <algorithm>
+#include <cmath>
+
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
@@ -121,7 +124,10 @@ TEST_F(PersonViewTest, AWifeRowMarksTheTraitsThatChangeTheConceptionGame) {
             EXPECT_EQ(advantage->getColor(), kBlue);
         }
         if (habit) {
-            EXPECT_EQ(habit->getPosition(), engine::Vec2(360, 0));
+            // At 360, or after a wider advantage mark so the two never overlap.
+            float x = advantage ? std::max(360.0f, advantage->boundingBox().maxX() + 10) : 360.0f;
+            EXPECT_FLOAT_EQ(habit->getPositionX(), std::floor(x));
+            EXPECT_FLOAT_EQ(habit->getPositionY(), 0);
             EXPECT_EQ(habit->getColor(), kRed);
         }
     }

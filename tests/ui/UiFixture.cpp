@@ -111,11 +111,15 @@ void UiFixture::buildAssetTree() {
 void UiFixture::SetUp() {
     EngineFixture::SetUp();
     if (HasFatalFailure()) return;
-    assetRoot_ = writablePath() + "assets/";
-    fs::create_directories(assetRoot_);
-    buildAssetTree();
-    if (HasFatalFailure()) return;
-    engine::FileUtils::instance().setAssetRoot(assetRoot_);
+    if (usesRealArt()) {
+        assetRoot_ = engine::FileUtils::instance().assetRoot();
+    } else {
+        assetRoot_ = writablePath() + "assets/";
+        fs::create_directories(assetRoot_);
+        buildAssetTree();
+        if (HasFatalFailure()) return;
+        engine::FileUtils::instance().setAssetRoot(assetRoot_);
+    }
     GameSetting::getInstance()->LoadLanguageTable();
     useLanguage(GameSetting::LANGUAGE_ENGLISH);
 }

@@ -24,6 +24,8 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The build's own art instead of the plain test images.
+    virtual bool usesRealArt() const { return false; }
 
     // Reads the texts (and resources) of the language again.
     void useLanguage(GameSetting::Language language);

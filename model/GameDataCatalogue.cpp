@@ -15,12 +15,14 @@
 
 namespace {
 
-// The rows of a table; a missing or broken table (already logged) has none.
+// The rows of a table; a missing or broken table (already logged) has none,
+// not even the rows before the point where it broke.
 Json::Value readTable(const std::string& name) {
     Json::Value table;
     Json::Reader reader;
     ParseJson(name.c_str(), table, reader);
-    return table.isArray() ? table : Json::Value(Json::arrayValue);
+    if (!reader.getFormattedErrorMessages().empty() || !table.isArray()) return Json::Value(Json::arrayValue);
+    return table;
 }
 
 std::string languageFile(const char* name) {

@@ -31,12 +31,15 @@ bool slotOpens() {
     return true;
 }
 
-// The slot's records; anything but an array holds none.
+// The slot's records. A file that does not parse holds none, not the part
+// the reader got through before it gave up; neither does anything but a list.
 Json::Value readSlot() {
     Json::Value document;
     Json::Reader reader;
     ReadJson(slotName().c_str(), document, reader);
-    return document.isArray() ? document : Json::Value(Json::arrayValue);
+    if (!reader.getFormattedErrorMessages().empty() || !document.isArray())
+        return Json::Value(Json::arrayValue);
+    return document;
 }
 
 std::string dataId(const Json::Value& record) {

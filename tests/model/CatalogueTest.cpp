@@ -171,6 +171,8 @@ protected:
         writeAsset("common/data/spot.json", R"([1, "two", [3], {"NAME":"SPOT_A","JOB":7}])");
         writeAsset("common/data/luxury.json", R"([{"COST":"free"}, {"COST":1e300}])");
         writeAsset("common/data/item.json", "[");
+        // Cut short after a whole row: the row before the break counts for nothing.
+        writeAsset("common/data/hire.json", R"([{"ID":"JOB_MAID","COST":5},{"ID":)");
         writeAsset("korean/data/name.json", "[]");
     }
 };
@@ -182,6 +184,7 @@ TEST_F(BrokenTablesTest, GameStillRuns) {
     EXPECT_STREQ("JOB_NONE", game()->GetSpotArray()[0]->GetJobArray()[0]->GetID());
     game()->RestoreItem();
     EXPECT_TRUE(game()->GetMyItem().empty());
+    EXPECT_TRUE(game()->GetEmployeeArray().empty());
     EXPECT_EQ(0, game()->GetCarCost(0));
     EXPECT_EQ(INT_MAX, game()->GetCarCost(1));
     EXPECT_EQ(0, game()->GetHomeCost(0));

@@ -64,7 +64,7 @@ public:
     };
 
     // Tags of the nodes tests and scripts look up.
-    enum Tag { TAG_EVENT_LAYER = 100, TAG_EVENT_MENU = 101, TAG_CONTINUE = 102 };
+    enum Tag { TAG_EVENT_LAYER = 1100, TAG_EVENT_MENU = 1101, TAG_CONTINUE = 1102 };
 
     static engine::Scene* scene();
     static NewYear* create();

@@ -1,0 +1,188 @@
+// The year-end queue as a whole: what a quiet year shows, the order of the
+// events, and how the year ends.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/GameState.h"
+#include "engine/platform/FileUtils.h"
+#include "model/GameData.h"
+#include "tests/screens/year/YearFixture.h"
+
+using ::testing::ElementsAre;
+using EV = NewYear::EVENT_TYPE;
+
+class YearDriverTest : public YearFixture {};
+
+TEST_F(YearDriverTest, QuietYearShowsOnlyTheSummaryAndPaysTheIncome) {
+    Human* head = startGame(31);
+    Human* wife = addMember(Human::TYPE_WIFE, 28, "Ann");
+    wife->SetIncome(3000);
+    game()->AddPlayerAP(-5);
+    const int gold = game()->GetPlayerGold();
+    const int life = head->GetLife();
+
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_INFO);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(continueShown());
+    EXPECT_TRUE(messageHas("CHANGE_INFO"));
+    EXPECT_EQ(head->GetAge(), 32);
+    EXPECT_EQ(wife->GetAge(), 29);
+
+    // The income is the family's after this year's ageing; the head loses 2 life at 32.
+    EXPECT_EQ(game()->GetPlayerGold(), gold + game()->GetTotalIncome());
+    EXPECT_EQ(head->GetLife(), life - 2);
+    EXPECT_EQ(game()->GetPlayerHealth(), head->GetLife());
+    EXPECT_EQ(game()->GetPlayerAP(), 11);  // 10 a year, +1 for the faithful head
+    const std::string change =
+        std::string(GameState::MoneyUnit(game()->GetPlayerGold() - gold, GameState::MONEY_SIGNED));
+    EXPECT_NE(message().find(text("MONEY_CHANGE") + " : " + change), std::string::npos) << message();
+    EXPECT_NE(message().find(text("BORN_CHILD_NUMBER") + " : 0"), std::string::npos);
+
+    next();
+    stepSeconds(0.7f);
+    EXPECT_TRUE(atMainMenu());
+}
+
+TEST_F(YearDriverTest, OldAgeAndHabitsSetTheHealthLoss) {
+    struct Case {
+        int ageBefore;
+        int advantage;
+        int habit;
+        int loss;
+        int penalty;
+    } cases[] = {
+        {58, Human::ADVANTAGE_FAITHFUL, Human::HABIT_LUXURY, 2, 0},  // 59
+        {59, Human::ADVANTAGE_FAITHFUL, Human::HABIT_LUXURY, 3, 1},  // 60
+        {69, Human::ADVANTAGE_HEALTH, Human::HABIT_LUXURY, 3, 2},    // 70, the healthy lose one less
+        {78, Human::ADVANTAGE_FAITHFUL, Human::HABIT_ILL, 5, 2},     // 79, the ill one more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ageBefore);
+        Human* head = startGame(c.ageBefore);
+        head->SetAdvantage(c.advantage);
+        head->SetHabit(c.habit);
+        head->SetLife(50);
+        beginYear();
+        while (current() != NewYear::EV_INFO && year()) next();
+        EXPECT_EQ(head->GetLife(), 50 - c.loss);
+        EXPECT_NE(message().find(text("CHANGE_HEALTH") + " : " + std::to_string(c.loss)), std::string::npos);
+        EXPECT_NE(message().find("(" + text("VERY_OLD_PENALTY") + " : " + std::to_string(c.penalty) + ")"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(YearDriverTest, ElectionComesFirstAndTheSummaryLast) {
+    startGame(40);                               // 40 when the year ends: election year
+    addMember(Human::TYPE_SON, 7, "Ben");        // 8: school question
+    addMember(Human::TYPE_DAUGHTER, 10, "Cat");  // 11: dream
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_ELECTION);
+    EXPECT_THAT(queued(), ElementsAre(EV::EV_LOW_SCHOOL, EV::EV_DREAM, EV::EV_INFO));
+}
+
+TEST_F(YearDriverTest, NoElectionOnceEveryOfficeIsWon) {
+    startGame(40);
+    for (int i = 0; i < 5; ++i) game()->Clear();
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_INFO);
+}
+
+TEST_F(YearDriverTest, AnswersPutTheirFollowUpAtTheFront) {
+    startGame(31);
+    Human* ben = addMember(Human::TYPE_SON, 7, "Ben");
+    addMember(Human::TYPE_SON, 13, "Dan");  // 14: middle school question
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_LOW_SCHOOL);
+    EXPECT_FALSE(continueShown());
+    next();  // a tap beside the buttons does nothing during a question
+    EXPECT_EQ(current(), NewYear::EV_LOW_SCHOOL);
+
+    answer("GO_TO_LOW");
+    EXPECT_EQ(current(), NewYear::EV_JOB);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, ben);
+    EXPECT_THAT(queued(), ElementsAre(EV::EV_MIDDLE_SCHOOL, EV::EV_INFO));
+}
+
+TEST_F(YearDriverTest, AChildGetsAtMostOneMilestoneAYear) {
+    startGame(31);
+    // Turning 17 with the university and the job due in the same year.
+    Json::Value record = Json::objectValue;
+    record["TYPE"] = Human::TYPE_SON;
+    record["AGE"] = 16;
+    record["LIFE"] = 100;
+    record["SEX"] = true;
+    record["FIRST_NAME"] = "Eli";
+    record["LAST_NAME"] = "Marlow";
+    record["JOB"] = "JOB_MIDDLE_STUDENT";
+    record["TOGETHER"] = true;
+    record["AGE_UNIVERSITY"] = 17;
+    record["AGE_JOB"] = 17;
+    game()->AddFamily(new Human(record, game()));
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_HIGH_SCHOOL);
+    EXPECT_TRUE(queued() == std::vector<EV>{NewYear::EV_INFO});
+}
+
+TEST_F(YearDriverTest, TheDeadStayListedUntilTheQueueEnds) {
+    startGame(31);
+    Human* old = addMember(Human::TYPE_WIFE, 70, "Ida");
+    old->SetLife(2);  // ageing takes 2
+    Human* girl = addGirlfriend(24, "Joy");
+    girl->SetLife(1);
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_DIE);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, girl);  // girlfriends are checked first
+    EXPECT_TRUE(messageHas("IS_DIE"));
+    next();
+    ASSERT_EQ(current(), NewYear::EV_DIE);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, old);
+    // Still counted until the year is over.
+    EXPECT_EQ(game()->GetFamily().size(), 2u);
+    EXPECT_EQ(game()->GetGirlfriend().size(), 1u);
+    finishYear();
+    EXPECT_TRUE(atMainMenu());
+    EXPECT_EQ(game()->GetFamily().size(), 1u);
+    EXPECT_TRUE(game()->GetGirlfriend().empty());
+}
+
+TEST_F(YearDriverTest, TheHeadDyingInTheSummaryEndsAtTheTitleWithoutSaving) {
+    Human* head = startGame(31);
+    Human* old = addMember(Human::TYPE_WIFE, 70, "Ida");
+    old->SetLife(1);
+    head->SetLife(2);
+    game()->ForceSave();
+    const std::string slot =
+        engine::FileUtils::instance().writablePath() + GameState::getInstance()->GetSaveFilename();
+    const auto written = std::filesystem::last_write_time(slot);
+    const std::uintmax_t size = std::filesystem::file_size(slot);
+
+    beginYear();
+    while (year() && current() != NewYear::EV_INFO) next();
+    EXPECT_EQ(queued().back(), NewYear::EV_DIE);  // the head's death is the last event
+    next();
+    ASSERT_EQ(current(), NewYear::EV_DIE);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, head);
+    EXPECT_TRUE(year()->IsGameOver());
+    EXPECT_TRUE(continueShown());
+    next();
+    stepSeconds(0.7f);
+    EXPECT_TRUE(atTitle());
+    // Nobody was taken off the lists and the slot was not written.
+    EXPECT_EQ(game()->GetFamily().size(), 2u);
+    EXPECT_EQ(std::filesystem::last_write_time(slot), written);
+    EXPECT_EQ(std::filesystem::file_size(slot), size);
+}
+
+TEST_F(YearDriverTest, PlacesOpenAndCloseWithTheHeadsNewAge) {
+    startGame(34);  // 35: the campus closes, the hospital opens
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_BAN);
+    EXPECT_NE(message().find(text("SPOT_CAMPUS") + text("SPOT_BAN")), std::string::npos) << message();
+    next();
+    ASSERT_EQ(current(), NewYear::EV_ADMIT);
+    EXPECT_NE(message().find(text("SPOT_HOSPITAL") + text("SPOT_ADMIT")), std::string::npos) << message();
+    next();
+    EXPECT_EQ(current(), NewYear::EV_INFO);
+}

@@ -28,7 +28,7 @@ def case_icon(name):
 def trial_back():
     w, h = 620, 310
     doc = Doc(w, h)
-    doc.add(rect(3, 3, w - 6, h - 6, rx=22, fill="#f7ecd6", fill_opacity=0.9, stroke="#b8844a", sw=4))
+    doc.add(rect(3, 3, w - 6, h - 6, rx=22, fill="#f7ecd6", stroke="#b8844a", sw=4))
     doc.add(line(310, 20, 310, 196, stroke="#d8b27a", sw=2.5, stroke_dasharray="8 6"))
     # scales of justice, faint, in the lower left corner
     doc.add(group([line(0, -30, 0, 30, stroke="#d8b27a", sw=4), line(-34, -20, 34, -20, stroke="#d8b27a", sw=4),
@@ -53,19 +53,19 @@ def courtroom():
     judge = replace(people.ROLES["grandfa"], top="#2e2a3a", extras=[], glasses=True)
     g = people.figure_group(doc, judge)
     doc.add(group([g], transform="translate(225 240) scale(1.9)"))
-    doc.add(path("M268,260 C260,232 380,232 372,260", fill="#ffffff", stroke=INK, sw=3))
     doc.add(rect(80, 440, 480, 130, rx=10, fill=doc.lin(["#8a5a2a", "#6b4220"]), stroke=INK, sw=5))
     doc.add(rect(80, 440, 480, 26, rx=8, fill="#a86b3a", stroke=INK, sw=4))
     doc.add(circle(320, 510, 30, fill="#f0b429", stroke=INK, sw=4))
     doc.add(rect(0, 570, w, h - 570, fill=doc.lin(["#d9b27a", "#b88a52"])))
     for y in range(600, h, 48):
         doc.add(line(0, y, w, y, stroke="#a87a42", sw=2, opacity=0.6))
-    # the two sides, seen from behind at their tables
+    # the two sides at their desks
     for x, p in ((170, people.MEN[0]), (470, people.WOMEN[1])):
         fig = people.figure_group(doc, p)
         doc.add(group([fig], transform=f"translate({x - 95} 610) scale(1.9)"))
-        doc.add(rect(x - 120, 800, 240, 90, rx=10, fill="#8a5a2a", stroke=INK, sw=4))
+        doc.add(rect(x - 120, 800, 240, 130, rx=10, fill="#8a5a2a", stroke=INK, sw=4))
         doc.add(rect(x - 120, 800, 240, 20, rx=8, fill="#a86b3a", stroke=INK, sw=3))
+        doc.add(rect(x - 60, 846, 120, 50, rx=6, fill="#6b4220", stroke=INK, sw=2.5))
     doc.add(ellipse(320, 930, 300, 30, fill="#000000", opacity=0.08))
     return doc
 

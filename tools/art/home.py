@@ -53,15 +53,16 @@ def room():
 
 
 def holy_aura():
-    s = 200
+    """A glow centred on the head of a holy man; it fades out before the status bar."""
+    s = 96
     doc = Doc(s, s)
     c = s / 2
-    doc.add(circle(c, c, 98, fill=doc.rad([(0, "#fffbe0", 0.95), (0.55, "#ffe27a", 0.6),
+    doc.add(circle(c, c, 47, fill=doc.rad([(0, "#fffbe0", 0.95), (0.6, "#ffe27a", 0.55),
                                            (1, "#ffd23f", 0)])))
-    doc.add(scenery.rays(doc, c, c, 96, 18, "#fff3a0", 0.55))
-    doc.add(ellipse(c, 34, 46, 13, stroke="#ffffff", sw=9, opacity=0.8))
-    doc.add(ellipse(c, 34, 46, 13, stroke="#f0b429", sw=4.5))
-    doc.add(scenery.sparkles([(30, 60, 8), (170, 70, 9), (40, 150, 7), (162, 150, 8)]))
+    doc.add(scenery.rays(doc, c, c, 46, 16, "#fff3a0", 0.5))
+    doc.add(ellipse(c, 12, 24, 6, stroke="#ffffff", sw=6, opacity=0.8))
+    doc.add(ellipse(c, 12, 24, 6, stroke="#f0b429", sw=3))
+    doc.add(scenery.sparkles([(12, 30, 5), (84, 34, 6), (14, 76, 4), (82, 74, 5)]))
     return doc
 
 

@@ -12,7 +12,7 @@ import scenery
 from svg import INK, Doc, circle, ellipse, group, heart_path, path, rect
 
 SCENE_W, SCENE_H = 640, 760
-GROUND_Y = 640            # where the couple's feet are
+GROUND_Y = 470            # the couple's feet: their faces stay clear of the centred stamps
 MAN_X, WOMAN_X = 210, 440
 FIGURE_SCALE = 1.9
 
@@ -20,7 +20,7 @@ FIGURE_SCALE = 1.9
 def propose_back():
     w, h = 620, 310
     doc = Doc(w, h)
-    doc.add(rect(3, 3, w - 6, h - 6, rx=26, fill="#fff5f8", fill_opacity=0.88, stroke="#ff8fb1", sw=4))
+    doc.add(rect(3, 3, w - 6, h - 6, rx=26, fill="#fff5f8", stroke="#ff8fb1", sw=4))
     for i, (x, y) in enumerate(((40, 40), (580, 48), (36, 270), (588, 262), (310, 22))):
         doc.add(path(heart_path(x, y, 10 + (i % 2) * 4), fill="#ffc2d4", stroke="#ff8fb1", sw=2))
     return doc
@@ -29,23 +29,25 @@ def propose_back():
 def scene():
     doc = Doc(SCENE_W, SCENE_H)
     doc.add(rect(0, 0, SCENE_W, SCENE_H, fill=doc.lin(["#ffb8a8", "#ffd9b0", "#fff1d0"])))
-    doc.add(scenery.sun_glow(doc, 320, 330, 70, "#ffe08a"))
-    doc.add(scenery.cloud(110, 140, 0.9, 0.85), scenery.cloud(520, 200, 0.7, 0.85))
-    doc.add(scenery.hill(doc, SCENE_W, 420, 26, "#b5e58a", phase=0.4, waves=2.2, h=SCENE_H))
-    for x, s in ((60, 1.3), (590, 1.4), (150, 0.9), (500, 1.0)):
-        doc.add(scenery.round_tree(doc, x, 440, s, "#6fcf6a"))
+    doc.add(scenery.sun_glow(doc, 320, 200, 60, "#ffe08a"))
+    doc.add(scenery.cloud(110, 80, 0.8, 0.85), scenery.cloud(520, 120, 0.6, 0.85))
+    doc.add(scenery.hill(doc, SCENE_W, 300, 22, "#b5e58a", phase=0.4, waves=2.2, h=SCENE_H))
+    for x, s in ((50, 1.3), (600, 1.4), (140, 0.9), (510, 1.0)):
+        doc.add(scenery.round_tree(doc, x, 320, s, "#6fcf6a"))
     # a flowered arch behind the couple
-    doc.add(path("M180,600 L180,330 C180,180 460,180 460,330 L460,600", stroke=INK, sw=22))
-    doc.add(path("M180,600 L180,330 C180,180 460,180 460,330 L460,600", stroke="#ffffff", sw=14))
+    doc.add(path("M170,430 L170,180 C170,40 470,40 470,180 L470,430", stroke=INK, sw=22))
+    doc.add(path("M170,430 L170,180 C170,40 470,40 470,180 L470,430", stroke="#ffffff", sw=14))
     for i in range(15):
-        t = i / 14
-        ang = math.pi * (1 - t)
-        x = 320 + 140 * math.cos(ang)
-        y = 330 - 120 * math.sin(ang)
+        ang = math.pi * (1 - i / 14)
+        x = 320 + 150 * math.cos(ang)
+        y = 180 - 120 * math.sin(ang)
         doc.add(path(heart_path(x, y, 11), fill="#ff8fb1" if i % 2 else "#ff6f91", stroke=INK, sw=2))
-    doc.add(rect(0, 560, SCENE_W, 200, fill=doc.lin(["#9fdf7a", "#6fc65a"])))
-    doc.add(path("M0,560 C160,548 480,548 640,560", stroke=INK, sw=3))
-    doc.add(ellipse(320, 650, 250, 42, fill="#f3d9a4", stroke=INK, sw=3))
+    doc.add(rect(0, 400, SCENE_W, 360, fill=doc.lin(["#9fdf7a", "#6fc65a"])))
+    doc.add(path("M0,400 C160,388 480,388 640,400", stroke=INK, sw=3))
+    doc.add(ellipse(320, 482, 250, 40, fill="#f3d9a4", stroke=INK, sw=3))
+    for i, (x, y) in enumerate(((300, 540), (340, 590), (296, 642), (344, 696))):
+        doc.add(ellipse(x, y, 30 + i * 4, 11 + i, fill="#f3d9a4", stroke=INK, sw=2.5))
+    doc.add(scenery.flowers(20, 200, 560, 10, seed=45), scenery.flowers(440, 620, 580, 10, seed=47))
     return doc
 
 
@@ -70,23 +72,28 @@ def man():
 
 def man_refused():
     p = replace(people.MEN[0], top="#8a9ab8", bottom="#4a5068", extras=["sad", "droop"])
-    cloud = group([scenery.cloud(MAN_X, 250, 0.8, 1.0)], opacity=0.9)
-    rain = [path(f"M{x},{y} l-4,14", stroke="#7fb8ff", sw=3) for x, y in
-            ((180, 280), (205, 296), (230, 282), (252, 300), (195, 318), (240, 322))]
-    grey = group([ellipse(MAN_X, 250, 64, 22, fill="#9aa6b8", opacity=0.85), cloud])
+    top = GROUND_Y - 172 * FIGURE_SCALE      # the top of the figure's box
+    cloud = group([scenery.cloud(MAN_X, top - 20, 0.8, 1.0)], opacity=0.9)
+    rain = [path(f"M{MAN_X + dx},{top + dy} l-4,14", stroke="#7fb8ff", sw=3) for dx, dy in
+            ((-30, 10), (-5, 26), (20, 12), (42, 30), (-15, 48), (30, 52))]
+    grey = group([ellipse(MAN_X, top - 20, 64, 22, fill="#9aa6b8", opacity=0.85), cloud])
     return _layer(p, MAN_X, [grey] + rain)
 
 
 def woman():
     p = replace(people.WOMEN[0], extras=["shy"])
-    return _layer(p, WOMAN_X, [path("M470,272 C470,262 486,262 486,272 C486,280 478,280 478,288",
-                                    stroke=INK, sw=4), circle(478, 298, 2.8, fill=INK)])
+    top = GROUND_Y - 172 * FIGURE_SCALE
+    return _layer(p, WOMAN_X, [path(f"M{WOMAN_X + 50},{top + 2} C{WOMAN_X + 50},{top - 8} {WOMAN_X + 66},{top - 8} "
+                                    f"{WOMAN_X + 66},{top + 2} C{WOMAN_X + 66},{top + 10} {WOMAN_X + 58},{top + 10} "
+                                    f"{WOMAN_X + 58},{top + 18}", stroke=INK, sw=4),
+                               circle(WOMAN_X + 58, top + 28, 2.8, fill=INK)])
 
 
 def woman_accepts():
     p = replace(people.WOMEN[0], extras=["cheer", "joy"])
-    return _layer(p, WOMAN_X, [scenery.hearts([(380, 270, 16), (500, 250, 20), (520, 330, 12),
-                                               (360, 340, 11)])])
+    top = GROUND_Y - 172 * FIGURE_SCALE
+    return _layer(p, WOMAN_X, [scenery.hearts([(WOMAN_X - 60, top + 20, 16), (WOMAN_X + 60, top, 20),
+                                               (WOMAN_X + 80, top + 80, 12), (WOMAN_X - 80, top + 90, 11)])])
 
 
 def ground():

@@ -33,9 +33,12 @@ def stage():
     w, h = 640, 960
     doc = Doc(w, h)
     doc.add(rect(0, 0, w, h, fill=doc.lin(["#2a1f4a", "#4a2f6e", "#6a3f7e"])))
-    for i, (x, colour) in enumerate(((120, "#ff8fd0"), (320, "#fff3a0"), (520, "#8fd3ff"))):
-        doc.add(poly([(x - 16, 0), (x + 16, 0), (x + 150 - i * 150 + 170, 700), (x - 150 - i * 150 + 170 - 40, 700)],
-                     fill=doc.lin([(0, colour, 0.55), (1, colour, 0.05)])))
+    # three spotlights meeting on the singer's place
+    for x, colour in ((120, "#ff8fd0"), (320, "#fff3a0"), (520, "#8fd3ff")):
+        foot = 320 + (x - 320) * 0.25
+        doc.add(poly([(x - 14, 0), (x + 14, 0), (foot + 110, 660), (foot - 110, 660)],
+                     fill=doc.lin([(0, colour, 0.5), (1, colour, 0.08)])))
+    doc.add(ellipse(320, 650, 150, 26, fill="#fff3a0", opacity=0.35))
     doc.add(scenery.stars_field(w, 420, 60, seed=51))
     for x in range(40, w, 70):
         doc.add(circle(x, 40, 10, fill="#fff3a0", stroke=INK, sw=2.5))
@@ -100,12 +103,22 @@ def battlefield():
     doc.add(rect(cx - 14, 196, 28, 34, rx=12, fill="#8a5a34", stroke=INK, sw=3))
     doc.add(path(f"M{cx + 55},92 L{cx + 55},70 L{cx + 80},78 L{cx + 55},86", fill="#ffd23f", stroke=INK, sw=2.5))
     doc.add(scenery.hill(doc, w, 330, 16, "#8fd06a", phase=0.2, waves=1.2, h=h))
-    doc.add(rect(0, 420, w, h - 420, fill=doc.lin(["#8fd06a", "#6fb84a"])))
-    for y in range(470, h, 90):
-        doc.add(path(f"M0,{y} C160,{y - 14} 480,{y + 14} 640,{y}", stroke="#5fa83f", sw=3, opacity=0.6))
-    for x, y in ((60, 300), (590, 320), (30, 520), (610, 560)):
+    doc.add(path("M0,420 C200,400 440,440 640,410 L640,960 L0,960 Z", fill=doc.lin(["#8fd06a", "#6fb84a"]),
+                 stroke=INK, sw=3))
+    # the trampled ground between the two lines
+    doc.add(ellipse(320, 500, 300, 70, fill="#d9c28a", stroke=INK, sw=3, opacity=0.9))
+    for x, y, r in ((150, 480, 10), (470, 520, 12), (300, 540, 8), (380, 470, 7)):
+        doc.add(ellipse(x, y, r * 1.6, r, fill="#b8a070", stroke=INK, sw=2))
+    for x, y in ((50, 300), (596, 322), (30, 640), (612, 680)):
         doc.add(scenery.pine(doc, x, y, 1.0))
-    doc.add(scenery.flowers(0, 640, 880, 18, seed=71))
+    # banners of the two sides
+    for x, y, colour in ((110, 300, "#5aa9e6"), (530, 300, "#5aa9e6"), (110, 720, "#ff6f6f"), (530, 720, "#ff6f6f")):
+        doc.add(line(x, y, x, y - 110, stroke=INK, sw=5))
+        doc.add(path(f"M{x + 2},{y - 108} L{x + 52},{y - 96} L{x + 2},{y - 70} Z", fill=colour, stroke=INK, sw=3))
+        doc.add(poly(star_points(x + 20, y - 92, 7, 3), fill="#fff3a0", stroke=INK, sw=1.5))
+    for x, y in ((80, 820), (220, 880), (420, 850), (560, 900), (300, 760), (500, 620), (140, 600)):
+        doc.add(path(f"M{x - 8},{y} L{x - 3},{y - 14} L{x},{y} L{x + 4},{y - 16} L{x + 9},{y}", stroke="#4f9a3a", sw=3))
+    doc.add(scenery.flowers(0, 640, 920, 18, seed=71))
     return doc
 
 

@@ -21,7 +21,7 @@ constexpr const char* kNewGameBox = "NEW_GAME";
 const engine::Color3B kCaptionColor(255, 255, 0);
 const engine::Color3B kValueColor(255, 255, 255);
 // Values sit between the "<" and ">" buttons, or beside their caption.
-constexpr int kChoiceWidth = 190;
+constexpr int kChoiceWidth = 176;
 constexpr int kTraitWidth = 120;
 
 int WindowWidth() {
@@ -30,6 +30,19 @@ int WindowWidth() {
 
 int WindowHeight() {
     return static_cast<int>(engine::Director::instance().winSize().height);
+}
+
+// Keeps a centred label inside [left, right]: shifted when it sticks out,
+// shrunk when it is wider than the room. English captions run much wider
+// than Korean or Japanese ones.
+void FitBetween(engine::Label* label, int left, int right) {
+    if (!label) return;
+    FitLabel(label, right - left);
+    const float half = label->getContentSize().width * label->getScaleX() / 2;
+    float x = label->getPositionX();
+    if (x - half < static_cast<float>(left)) x = static_cast<float>(left) + half;
+    if (x + half > static_cast<float>(right)) x = static_cast<float>(right) - half;
+    label->setPositionX(x);
 }
 
 void SetValue(engine::Node* parent, int tag, const std::string& text, int width) {
@@ -91,32 +104,34 @@ bool NewGame::setUp() {
     const int h = WindowHeight();
     const engine::Color3B white = kValueColor;
 
-    AddRow("NAME", h - 250);
+    // Captions end short of the name fields and of the "<" buttons.
+    AddRow("NAME", h - 250, 134);
     if (NameChangeLayer* first = NameChangeLayer::create()) {
         first->setPosition(0, -50);
         first->setString(game->RandomMaleName().c_str());
         addChild(first, 0, TAG_FIRST_NAME);
     }
-    AddRow("LAST_NAME", h - 150);
+    AddRow("LAST_NAME", h - 150, 134);
     if (NameChangeLayer* last = NameChangeLayer::create()) {
         last->setPosition(0, 50);
         last->setString(game->RandomLastName().c_str());
         addChild(last, 0, TAG_LAST_NAME);
     }
 
-    AddRow("JOB", h - 350);
+    AddRow("JOB", h - 350, 139);
     CreateLabel(this, "", 350, h - 350, 32, white, 20, TAG_JOB);
     AddArrows(h - 350, &NewGame::PreviousJob, &NewGame::NextJob);
     ShowJob();
 
-    AddRow("HOBBY", h - 450);
+    AddRow("HOBBY", h - 450, 139);
     CreateLabel(this, "", 350, h - 450, 32, white, 20, TAG_HOBBY);
     AddArrows(h - 450, &NewGame::PreviousHobby, &NewGame::NextHobby);
     ShowHobby();
 
-    AddRow("ADVANTAGE", h - 550);
+    AddRow("ADVANTAGE", h - 550, 200 - kTraitWidth / 2 - 6);
     CreateLabel(this, "", 200, h - 550, 32, white, 20, TAG_ADVANTAGE);
-    CreateLabel(this, state->GetSystemString("HABIT"), 400, h - 550, 32, kCaptionColor, 20, -1);
+    FitBetween(CreateLabel(this, state->GetSystemString("HABIT"), 400, h - 550, 32, kCaptionColor, 20, -1),
+               200 + kTraitWidth / 2 + 6, 500 - kTraitWidth / 2 - 6);
     CreateLabel(this, "", 500, h - 550, 32, white, 20, TAG_HABIT);
 
     struct AttrColumn {
@@ -129,8 +144,9 @@ bool NewGame::setUp() {
                                   {"ATTR_DEX", 360, TAG_DEXTERITY},
                                   {"ATTR_CON", 490, TAG_CONVERSATION}};
     for (const AttrColumn& column : columns) {
-        CreateLabel(this, state->GetSystemString(column.caption), column.x, h - 650, 28, kCaptionColor, 20,
-                    -1);
+        engine::Label* caption = CreateLabel(this, state->GetSystemString(column.caption), column.x, h - 650,
+                                             28, kCaptionColor, 20, -1);
+        FitBetween(caption, column.x - 58, column.x + 24);
         CreateLabel(this, "", column.x + 50, h - 650, 28, white, 20, column.tag);
     }
     ShowRolled();
@@ -145,9 +161,10 @@ bool NewGame::setUp() {
     return true;
 }
 
-void NewGame::AddRow(const char* captionId, int y) {
-    CreateLabel(this, GameState::getInstance()->GetSystemString(captionId), 100, y, 32, kCaptionColor, 20,
-                -1);
+void NewGame::AddRow(const char* captionId, int y, int right) {
+    GameState* state = GameState::getInstance();
+    FitBetween(CreateLabel(this, state->GetSystemString(captionId), 100, y, 32, kCaptionColor, 20, -1), 6,
+               right);
 }
 
 void NewGame::AddArrows(int y, void (NewGame::*previous)(engine::Ref*), void (NewGame::*next)(engine::Ref*)) {

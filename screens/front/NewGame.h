@@ -59,7 +59,8 @@ protected:
     bool setUp();
 
 private:
-    void AddRow(const char* captionId, int y);
+    // A yellow caption centred at x 100, kept left of `right`.
+    void AddRow(const char* captionId, int y, int right);
     void AddArrows(int y, void (NewGame::*previous)(engine::Ref*), void (NewGame::*next)(engine::Ref*));
     void ShowJob();
     void ShowHobby();

@@ -163,5 +163,13 @@ TEST_F(SceneDrawingTest, AFadeGoesThroughBlack) {
     EXPECT_TRUE(is(at(320, 480), 0, 0, 255));
 }
 
+TEST_F(SceneDrawingTest, StatisticsAddOneReadOutWhenAsked) {
+    drawFrame(kFrame);
+    int plain = renderer_->drawCalls();
+    director().setDisplayStats(true);
+    drawFrame(kFrame);
+    EXPECT_EQ(renderer_->drawCalls(), plain + 1);
+}
+
 }  // namespace
 }  // namespace enginetest

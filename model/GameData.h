@@ -21,7 +21,7 @@ class Spot;
 class GameData {
 public:
     enum { TUTORIAL_COUNT = 10, ACHIEVEMENT_COUNT = 9, LUXURY_LEVELS = 8 };
-    static const int kGoldMax = 2000000000;
+    static constexpr int kGoldMax = 2000000000;
 
     GameData();
     GameData(const GameData&) = delete;

@@ -266,6 +266,44 @@ def spot_hall(doc):
     return _finish(doc, clip, parts)
 
 
+def spot_teahouse(doc):
+    clip, parts = _spot_frame(doc, "#ffe6c8", "#fffaf0")
+    parts += [_ground("#c8e3a0", 130)]
+    parts += [rect(70, 76, 150, 56, fill="#fff3d6", stroke=INK, sw=3),
+              path("M50,80 C90,66 200,66 240,80 L220,56 L70,56 Z", fill="#7a5a4a", stroke=INK, sw=3),
+              rect(90, 88, 30, 28, fill="#fff8e6", stroke=INK, sw=2.5), path("M105,88 L105,116 M90,102 L120,102", stroke=INK, sw=2),
+              rect(170, 88, 30, 28, fill="#fff8e6", stroke=INK, sw=2.5), path("M185,88 L185,116 M170,102 L200,102", stroke=INK, sw=2),
+              rect(130, 96, 30, 36, fill="#c98a4a", stroke=INK, sw=2.5),
+              circle(145, 40, 14, fill="#ff6f6f", stroke=INK, sw=2.5), line(145, 26, 145, 20, stroke=INK, sw=2),
+              scenery.pine(doc, 30, 128, 0.8), scenery.round_tree(doc, 258, 128, 0.7, "#8fd06a")]
+    return _finish(doc, clip, parts)
+
+
+def spot_tv_station(doc):
+    clip, parts = _spot_frame(doc, "#9fd8ff", "#eef9ff")
+    parts += [rect(0, 130, SPOT_W, 40, fill="#c8d0de")]
+    parts += _building(doc, 60, 132, 170, 74, "#e8f0ff", windows=(4, 2))
+    parts += [path("M150,58 L136,8 L164,8 Z", stroke=INK, sw=3), line(150, 8, 150, 58, stroke=INK, sw=3),
+              circle(150, 8, 5, fill="#ff5252", stroke=INK, sw=2),
+              path("M170,14 C178,20 178,30 170,36 M180,8 C192,18 192,32 180,42", stroke="#ff6f91", sw=3),
+              path("M130,14 C122,20 122,30 130,36 M120,8 C108,18 108,32 120,42", stroke="#ff6f91", sw=3),
+              rect(104, 64, 92, 18, rx=6, fill="#ff6f91", stroke=INK, sw=2.5),
+              circle(150, 73, 5, fill="#ffffff")]
+    return _finish(doc, clip, parts)
+
+
+def spot_army(doc):
+    clip, parts = _spot_frame(doc, "#a8d8ff", "#f0f8e8")
+    parts += [_ground("#a8c87a", 124)]
+    for x in (40, 160):
+        parts += [path(f"M{x},130 L{x},92 C{x},70 {x + 90},70 {x + 90},92 L{x + 90},130 Z", fill="#7a9a5a",
+                       stroke=INK, sw=3),
+                  rect(x + 35, 104, 20, 26, rx=3, fill="#4a5a3a", stroke=INK, sw=2.5)]
+    parts += [line(146, 130, 146, 30, stroke=INK, sw=3), path("M148,30 L178,38 L148,48 Z", fill="#ff6f6f", stroke=INK, sw=2.5),
+              poly(star_points(160, 39, 5, 2), fill="#fff3a0")]
+    return _finish(doc, clip, parts)
+
+
 def spot_street(doc, key):
     """A town street in a colour picked from the place's name."""
     sky_top, wall = _tint(key, [("#9fd8ff", "#ffe2b0"), ("#ffd0b0", "#d6f0ff"), ("#c8b8ff", "#fff0d6"),
@@ -296,6 +334,9 @@ SPOT_DESIGNS = [
     (("beach", "sea", "resort", "pool", "island", "spa", "spring"), spot_beach),
     (("mall", "shop", "market", "store", "department"), spot_shop),
     (("palace", "castle", "ball", "gala", "party", "hotel", "royal"), spot_palace),
+    (("teahouse", "tea_house", "tearoom"), spot_teahouse),
+    (("tv", "broadcast", "studio", "radio"), spot_tv_station),
+    (("army", "military", "barrack", "camp", "base"), spot_army),
     (("casino", "race", "gamble"), spot_casino),
     (("gym", "sport", "stadium", "fitness"), spot_sports),
     (("farm", "village", "country", "field"), spot_farm),
@@ -318,13 +359,21 @@ def draw_spot(key):
 
 ITEM_DESIGNS = [
     (("sansam", "ginseng", "root"), icons.ginseng, "#dff5d0"),
-    (("drug", "medic", "potion", "tonic", "elixir", "energy", "drink"), icons.potion, "#ffe0ea"),
+    (("espresso", "coffee", "tea"), icons.coffee, "#f3e3cf"),
+    (("energy", "soda", "can"), icons.can, "#dff4ff"),
+    (("elixir", "miracle", "magic"), icons.sparkle_potion, "#ece3ff"),
+    (("planner", "diary", "schedule", "calendar"), icons.planner, "#ffe6e0"),
+    (("ledger", "account", "budget", "saving"), icons.ledger, "#dff5d0"),
+    (("stock", "share", "invest", "fund", "chart"), icons.chart, "#e6f7ea"),
+    (("golf", "club_member", "membership"), icons.golf, "#e6f7ea"),
+    (("land", "estate", "farm", "deed", "field"), icons.land, "#fff1c9"),
+    (("drug", "medic", "potion", "tonic", "drink"), icons.potion, "#ffe0ea"),
     (("vitamin", "pill", "supplement", "tablet"), icons.pill, "#fff1c9"),
     (("book", "study", "manual", "lesson"), icons.book, "#d6ecff"),
     (("watch", "clock", "time"), icons.watch, "#fff1c9"),
     (("gym", "fitness", "dumbbell", "protein", "exercise", "sport"), icons.dumbbell, "#e8e0ff"),
     (("ring", "jewel", "diamond", "necklace"), icons.diamond, "#dff4ff"),
-    (("money", "coin", "invest", "stock", "lottery", "fund", "insurance"), icons.coin, "#fff1c9"),
+    (("money", "coin", "lottery", "insurance"), icons.coin, "#fff1c9"),
     (("flower", "perfume", "gift", "present", "candy", "chocolate"), icons.gift, "#ffe0ea"),
 ]
 

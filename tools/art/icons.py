@@ -307,3 +307,69 @@ def sun(doc):
 
 def shade(colour):
     return darker(colour, 0.2)
+
+
+def coffee(doc):
+    return _g(doc,
+              ellipse(50, 84, 36, 8, fill="#e8d3b5", stroke=INK, sw=SW),
+              path("M22,40 L78,40 L72,78 C70,84 30,84 28,78 Z", fill="#ffffff", stroke=INK, sw=SW),
+              path("M76,48 C92,48 92,68 72,68", stroke=INK, sw=SW),
+              ellipse(50, 40, 28, 6, fill="#7a4a2a", stroke=INK, sw=3),
+              path("M40,30 C34,22 46,18 40,10 M58,30 C52,22 64,18 58,10", stroke="#b88a52", sw=4))
+
+
+def can(doc):
+    return _g(doc,
+              rect(30, 14, 40, 74, rx=8, fill=doc.lin(["#7fd3ff", "#2f86d6"], 0, 0, 1, 0), stroke=INK, sw=SW),
+              ellipse(50, 16, 20, 5, fill="#d0d6e0", stroke=INK, sw=3),
+              poly([(54, 30), (40, 54), (50, 54), (44, 76), (62, 46), (52, 46)], fill="#ffd23f", stroke=INK, sw=2.5))
+
+
+def planner(doc):
+    return _g(doc,
+              rect(22, 14, 58, 76, rx=6, fill=doc.lin(["#ff9f8f", "#f0605a"]), stroke=INK, sw=SW),
+              rect(30, 24, 42, 56, rx=3, fill="#ffffff", stroke=INK, sw=2.5),
+              path("M36,36 L66,36 M36,48 L66,48 M36,60 L56,60", stroke="#c8d0de", sw=3.5),
+              path("M38,66 L44,72 L56,58", stroke="#33b35a", sw=4),
+              rect(18, 24, 10, 8, rx=3, fill="#ffd23f", stroke=INK, sw=2),
+              rect(18, 46, 10, 8, rx=3, fill="#ffd23f", stroke=INK, sw=2),
+              rect(18, 68, 10, 8, rx=3, fill="#ffd23f", stroke=INK, sw=2))
+
+
+def ledger(doc):
+    return _g(doc,
+              book(doc, "#57bf7a"),
+              circle(72, 74, 16, fill=doc.rad(["#fff3a0", "#ffc93c"]), stroke=INK, sw=3.5),
+              path("M72,66 L72,82 M66,70 C66,66 78,66 78,70 C78,74 66,74 66,78 C66,82 78,82 78,78", stroke=INK, sw=2.2))
+
+
+def chart(doc):
+    return _g(doc,
+              rect(14, 16, 72, 68, rx=8, fill="#ffffff", stroke=INK, sw=SW),
+              path("M24,70 L40,56 L52,62 L74,32", stroke="#33b35a", sw=7),
+              path("M62,30 L76,28 L74,42", stroke="#33b35a", sw=6),
+              path("M24,76 L78,76", stroke="#c8d0de", sw=3))
+
+
+def golf(doc):
+    return _g(doc,
+              path("M66,12 L70,80", stroke=INK, sw=SW + 3),
+              path("M66,12 L70,80", stroke="#d0d6e0", sw=SW - 1),
+              path("M70,80 L50,86 C46,87 44,82 48,80 L70,74 Z", fill="#8a94aa", stroke=INK, sw=3),
+              ellipse(36, 86, 22, 6, fill="#5cc35a", stroke=INK, sw=3),
+              circle(32, 72, 11, fill="#ffffff", stroke=INK, sw=3.5),
+              circle(29, 69, 1.8, fill="#c8d0de"), circle(35, 72, 1.8, fill="#c8d0de"),
+              path("M20,20 L20,58 M20,20 L40,28 L20,36", fill="#ff5252", stroke=INK, sw=3))
+
+
+def land(doc):
+    return _g(doc,
+              path("M12,30 L38,20 L62,30 L88,20 L88,80 L62,90 L38,80 L12,90 Z", fill="#fff3d6", stroke=INK, sw=SW),
+              path("M38,20 L38,80 M62,30 L62,90", stroke="#e0c89a", sw=3),
+              path("M18,70 C30,58 44,64 56,54 C66,46 76,48 84,40", stroke="#7fb8ff", sw=4),
+              path("M50,58 C50,44 70,44 70,58 C70,68 60,74 60,80 C60,74 50,68 50,58 Z", fill="#ff5252", stroke=INK, sw=3),
+              circle(60, 57, 4, fill="#ffffff"))
+
+
+def sparkle_potion(doc):
+    return _g(doc, potion(doc, "#b596ff"), sparkle_group([(80, 20, 9), (20, 30, 7), (84, 60, 6)]))

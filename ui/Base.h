@@ -16,7 +16,7 @@ class StatusLayer;
 
 class Base : public engine::Layer {
 public:
-    enum COMMON_MENU { COMMON_BACK = 0, COMMON_OK = 1 };
+    enum COMMON_MENU : int { COMMON_BACK = 0, COMMON_OK = 1 };
     enum Tag { TAG_MENU_LAYER = 0, TAG_STATUS_LAYER = 1 };
 
     // Every "MENU" notification's object: the name of the tapped button.

@@ -10,7 +10,7 @@ class BaseListPanel;
 
 class BaseListLayer : public ScrollLayer {
 public:
-    enum TouchType { TOUCH_CHECK = 0, TOUCH_SELECT = 1 };
+    enum TouchType : int { TOUCH_CHECK = 0, TOUCH_SELECT = 1 };
 
     virtual void SetTouchType(TouchType type) { touchType_ = type; }
     // Reports the tapped panel to the list's owner.

@@ -11,7 +11,7 @@
 
 class CustomMessageBox : public engine::LayerColor {
 public:
-    enum BoxType { BOX_OK = 0, BOX_YES_NO = 1 };
+    enum BoxType : int { BOX_OK = 0, BOX_YES_NO = 1 };
 
     // The name is kept as given (not copied): pass a string that outlives the box.
     static CustomMessageBox* create(BoxType type, const char* message, const char* name);

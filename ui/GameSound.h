@@ -4,8 +4,8 @@
 
 class GameSound {
 public:
-    enum MUSIC_ID { MUSIC_TOWN = 0, MUSIC_BATTLE = 1, MUSIC_PUB = 2, MUSIC_VICTORY = 3 };
-    enum EFFECT_ID {
+    enum MUSIC_ID : int { MUSIC_TOWN = 0, MUSIC_BATTLE = 1, MUSIC_PUB = 2, MUSIC_VICTORY = 3 };
+    enum EFFECT_ID : int {
         SE_YES = 0,
         SE_SUCCESS = 1,
         SE_FAIL = 2,

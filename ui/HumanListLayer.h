@@ -10,7 +10,7 @@ class Human;
 
 class HumanListLayer : public BaseListLayer, public Invoker {
 public:
-    enum TYPE {
+    enum TYPE : int {
         LIST_HUMAN = 0,
         LIST_WIFE = 1,
         LIST_ATTR_POW = 2,

@@ -24,7 +24,7 @@ struct SceneRequest {
 
 class SceneManager {
 public:
-    enum SceneID {
+    enum SceneID : int {
         SCENE_MAIN_MENU = 0,
         SCENE_FERTILIZATION = 1,
         SCENE_HUNTING = 2,
@@ -74,7 +74,7 @@ public:
         SCENE_STAFF = 46,
         SCENE_COUNT = 47,
     };
-    enum ReplaceEffect { REPLACE_NONE = 0, REPLACE_FADE = 1 };
+    enum ReplaceEffect : int { REPLACE_NONE = 0, REPLACE_FADE = 1 };
 
     // Builds one screen's scene (or null when it cannot be built).
     using SceneBuilder = engine::Scene* (*)(const SceneRequest& request);

@@ -41,9 +41,12 @@ def sheet(entries, cell, columns):
         b64 = base64.b64encode(data).decode()
         out.append(f'<image x="{x + (cell - dw) / 2:.1f}" y="{y + (cell - dh) / 2:.1f}" width="{dw:.1f}" '
                    f'height="{dh:.1f}" href="data:image/png;base64,{b64}"/>')
-        name = rel if len(rel) < 34 else "…" + rel[-33:]
-        out.append(f'<text x="{x + cell / 2}" y="{y + cell + 16}" font-family="DejaVu Sans" font-size="11" '
-                   f'text-anchor="middle" fill="#333">{escape(name)} {iw}x{ih}</text>')
+        name = os.path.basename(rel)
+        folder = os.path.dirname(rel).replace("common/images", "").strip("/")
+        caption = f"{folder}/{name}" if folder else name
+        size = max(8, min(11, (cell - 8) / max(1, len(caption) + 8) * 1.7))
+        out.append(f'<text x="{x + cell / 2}" y="{y + cell + 16}" font-family="DejaVu Sans" font-size="{size:.1f}" '
+                   f'text-anchor="middle" fill="#333">{escape(caption)} {iw}x{ih}</text>')
     out.append("</svg>")
     return "".join(out)
 

@@ -70,18 +70,18 @@ def credits(lang):
     doc.add(rect(22, 22, w - 44, h - 50, rx=26, stroke="#f4c27a", sw=2.5, stroke_dasharray="10 6"))
     doc.add(text(w / 2, 78, words["title"], lang, 46, fill="#ff8f4a", max_width=460))
     doc.add(text(w / 2, 132, "Brenvale", "english", 26, fill=INK, stroke=None))
-    y = 196
+    y = 190
     for role, who in words["rows"]:
         doc.add(text(w / 2, y, role, lang, 24, fill="#a0603a", stroke=None, max_width=500))
         doc.add(text(w / 2, y + 36, who, lang if not who.startswith("한") else "korean", 30,
                      fill=INK, stroke=None, max_width=520))
-        y += 92
+        y += 86
     faces = [people.MEN[0], people.WOMEN[0], people.ROLES["son"], people.ROLES["daughter"]]
     for i, p in enumerate(faces):
         face = people.draw_face(p, 60)
         doc.defs.extend(face.defs)
-        doc.add(group(face.body, transform=at(150 + i * 100 - 30, 648 - 30)))
-    doc.add(text(w / 2, 706, words["thanks"], lang, 26, fill="#ff6f91", stroke="#ffffff", max_width=520))
+        doc.add(group(face.body, transform=at(150 + i * 100 - 30, 626 - 30)))
+    doc.add(text(w / 2, 686, words["thanks"], lang, 26, fill="#ff6f91", stroke="#ffffff", max_width=520))
     return doc
 
 
@@ -110,12 +110,13 @@ def tutorial(lang):
     doc.defs.extend(drop.defs)
     doc.add(group(drop.body, transform="translate(418 260) scale(1.6)"))
     doc.add(group(drop.body, transform="translate(380 286) scale(1.6)"))
-    # the finger
-    doc.add(group([path("M300,560 C296,520 300,484 312,470 C320,462 330,468 330,480 L330,500 "
-                        "C338,494 348,498 348,508 C356,504 364,510 362,520 C370,520 374,530 372,540 "
-                        "L366,580 L306,584 Z", fill="#ffe4cf", stroke=INK, sw=4),
-                   circle(318, 468, 20, stroke="#ffd23f", sw=4, opacity=0.9),
-                   circle(318, 468, 32, stroke="#ffd23f", sw=3, opacity=0.5)]))
+    # the finger touching the band below the line
+    finger = group([path("M300,560 C296,520 300,484 312,470 C320,462 330,468 330,480 L330,500 "
+                         "C338,494 348,498 348,508 C356,504 364,510 362,520 C370,520 374,530 372,540 "
+                         "L366,580 L306,584 Z", fill="#ffe4cf", stroke=INK, sw=4),
+                    circle(318, 468, 20, stroke="#ffd23f", sw=4, opacity=0.9),
+                    circle(318, 468, 32, stroke="#ffd23f", sw=3, opacity=0.5)], transform="translate(0 -6)")
+    doc.add(group([finger], clip_path=doc.clip(rect(px, py, pw, ph, rx=20))))
     doc.add(rect(px + 14, py + 14, 130, 34, rx=10, fill="#000000", opacity=0.35))
     doc.add(text(px + 79, py + 31, "30.0", "english", 24, fill="#ffffff", stroke=None))
     y = 578

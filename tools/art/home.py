@@ -2,7 +2,10 @@
 
 import math
 
+from dataclasses import replace
+
 import icons
+import people
 import scenery
 from svg import (INK, Doc, at, circle, darker, ellipse, group, heart_path, line, path,
                  poly, rect, star_points)
@@ -66,51 +69,54 @@ def holy_aura():
     return doc
 
 
-def _card(doc, w, h, top, bottom):
-    return [rect(4, 10, w - 8, h - 14, rx=34, fill=darker(bottom, 0.35)),
-            rect(4, 4, w - 8, h - 14, rx=34, fill=doc.lin([top, bottom]), stroke=INK, sw=4)]
+def _framed(doc, w, h, top, bottom, parts):
+    """An event card: a shadow, the sky, the picture clipped to the card, then the outline."""
+    card = rect(4, 4, w - 8, h - 14, rx=34)
+    doc.add(rect(4, 10, w - 8, h - 14, rx=34, fill=darker(bottom, 0.35)))
+    doc.add(rect(4, 4, w - 8, h - 14, rx=34, fill=doc.lin([top, bottom])))
+    doc.add(group(parts, clip_path=doc.clip(card)))
+    doc.add(rect(4, 4, w - 8, h - 14, rx=34, stroke=INK, sw=4))
+    return doc
 
 
 def event_change():
     """The year turns: a calendar page flies away, a bright new sun."""
     w, h = 480, 360
     doc = Doc(w, h)
-    doc.add(*_card(doc, w, h, "#bfe8ff", "#fff1d0"))
-    doc.add(scenery.rays(doc, 240, 150, 300, 16, "#ffffff", 0.4))
-    doc.add(scenery.sun_glow(doc, 240, 150, 46))
-    doc.add(scenery.hill(doc, w, 270, 16, "#8fe38a", waves=1.4, h=344))
-    doc.add(group([icons.calendar(doc)], transform=at(60, 170, 1.2, rot=-10)))
-    doc.add(group([rect(0, 0, 80, 70, rx=8, fill="#ffffff", stroke=INK, sw=3.5),
+    parts = []
+    parts.append(scenery.rays(doc, 240, 150, 300, 16, "#ffffff", 0.4))
+    parts.append(scenery.sun_glow(doc, 240, 150, 46))
+    parts.append(scenery.hill(doc, w, 270, 16, "#8fe38a", waves=1.4, h=344))
+    parts.append(group([icons.calendar(doc)], transform=at(60, 170, 1.2, rot=-10)))
+    parts.append(group([rect(0, 0, 80, 70, rx=8, fill="#ffffff", stroke=INK, sw=3.5),
                    rect(0, 0, 80, 18, rx=8, fill="#ff6f6f", stroke=INK, sw=3.5)],
                   transform=at(330, 60, 1.0, rot=22)))
-    doc.add(path("M300,150 C330,130 350,110 372,96", stroke="#ffffff", sw=4, stroke_dasharray="2 10"))
-    doc.add(scenery.confetti(w, 240, 26, seed=11, top=20))
-    return doc
+    parts.append(path("M300,150 C330,130 350,110 372,96", stroke="#ffffff", sw=4, stroke_dasharray="2 10"))
+    parts.append(scenery.confetti(w, 240, 26, seed=11, top=20))
+    return _framed(doc, w, h, "#bfe8ff", "#fff1d0", parts)
 
 
 def event_die():
     """A quiet tombstone under a tree, with flowers: sad but gentle."""
     w, h = 480, 360
     doc = Doc(w, h)
-    doc.add(*_card(doc, w, h, "#c9d6ea", "#eef1f7"))
-    doc.add(scenery.cloud(110, 70, 0.8, 0.8), scenery.cloud(380, 96, 0.6, 0.8))
-    doc.add(scenery.hill(doc, w, 270, 12, "#9fcf9a", waves=1.2, h=344))
-    doc.add(scenery.round_tree(doc, 390, 250, 1.5, "#7fb87a"))
-    doc.add(path("M170,276 L170,150 C170,96 290,96 290,150 L290,276 Z",
+    parts = []
+    parts.extend([scenery.cloud(110, 70, 0.8, 0.8), scenery.cloud(380, 96, 0.6, 0.8)])
+    parts.append(scenery.hill(doc, w, 270, 12, "#9fcf9a", waves=1.2, h=344))
+    parts.append(scenery.round_tree(doc, 390, 250, 1.5, "#7fb87a"))
+    parts.append(path("M170,276 L170,150 C170,96 290,96 290,150 L290,276 Z",
                  fill=doc.lin(["#e6e8f0", "#b8bccb"]), stroke=INK, sw=4))
-    doc.add(path("M230,130 L230,200 M206,154 L254,154", stroke="#8a8fa3", sw=9))
-    doc.add(ellipse(230, 278, 90, 12, fill="#7fae7a", stroke=INK, sw=3))
-    doc.add(scenery.flowers(160, 300, 272, 9, seed=13, colours=("#ffffff", "#ffd1dc", "#fff3a0")))
-    doc.add(path("M120,40 C110,30 124,20 130,30 C136,20 150,30 140,40 L130,52 Z", fill="#ffffff",
-                 opacity=0.7))
-    return doc
+    parts.append(path("M230,130 L230,200 M206,154 L254,154", stroke="#8a8fa3", sw=9))
+    parts.append(ellipse(230, 278, 90, 12, fill="#7fae7a", stroke=INK, sw=3))
+    parts.append(scenery.flowers(160, 300, 272, 9, seed=13, colours=("#ffffff", "#ffd1dc", "#fff3a0")))
+    return _framed(doc, w, h, "#c9d6ea", "#eef1f7", parts)
 
 
 def die_overlay():
     """Laid over a person card: a black ribbon and white flowers; the card shows through."""
     w, h = 300, 420
     doc = Doc(w, h)
-    doc.add(rect(3, 3, w - 6, h - 9, rx=22, fill="#30303a", fill_opacity=0.25, stroke="#30303a", sw=7))
+    doc.add(rect(3, 3, w - 6, h - 9, rx=22, fill="#30303a", fill_opacity=0.15, stroke="#30303a", sw=7))
     doc.add(path("M200,3 L297,100 L297,56 L244,3 Z", fill="#2c2c34", stroke=INK, sw=2.5))
     doc.add(path("M3,360 L62,411 L18,411 L3,396 Z", fill="#2c2c34", stroke=INK, sw=2.5))
     for cx, cy in ((260, 40), (36, 382)):
@@ -126,43 +132,47 @@ def die_overlay():
 def event_election():
     w, h = 480, 360
     doc = Doc(w, h)
-    doc.add(*_card(doc, w, h, "#8fd3ff", "#fff1d0"))
+    parts = []
     for i, colour in enumerate(("#ff6f6f", "#ffffff", "#7fb8ff") * 3):
         x = 30 + i * 50
-        doc.add(poly([(x, 24), (x + 40, 24), (x + 20, 52)], fill=colour, stroke=INK, sw=2))
-    doc.add(path("M20,24 C160,40 320,40 460,24", stroke=INK, sw=2.5))
-    doc.add(rect(150, 150, 180, 130, rx=10, fill=doc.lin(["#ffffff", "#dfe8f5"]), stroke=INK, sw=4))
-    doc.add(rect(190, 150, 100, 12, rx=4, fill="#3a86d6", stroke=INK, sw=3))
-    doc.add(poly(star_points(240, 220, 34, 14), fill="#ffd23f", stroke=INK, sw=3.5))
-    doc.add(group([path("M0,0 L60,-8 L66,40 L6,48 Z", fill="#ffffff", stroke=INK, sw=3.5),
+        parts.append(poly([(x, 24), (x + 40, 24), (x + 20, 52)], fill=colour, stroke=INK, sw=2))
+    parts.append(path("M20,24 C160,40 320,40 460,24", stroke=INK, sw=2.5))
+    parts.append(rect(150, 150, 180, 130, rx=10, fill=doc.lin(["#ffffff", "#dfe8f5"]), stroke=INK, sw=4))
+    parts.append(rect(190, 150, 100, 12, rx=4, fill="#3a86d6", stroke=INK, sw=3))
+    parts.append(poly(star_points(240, 220, 34, 14), fill="#ffd23f", stroke=INK, sw=3.5))
+    parts.append(group([path("M0,0 L60,-8 L66,40 L6,48 Z", fill="#ffffff", stroke=INK, sw=3.5),
                    path("M18,18 L28,30 L48,8", stroke="#33b35a", sw=6)],
                   transform="translate(208 86) rotate(-8)"))
-    doc.add(path("M60,300 L60,200 L110,200", stroke=INK, sw=4))
-    doc.add(rect(40, 286, 40, 20, rx=4, fill="#a8723e", stroke=INK, sw=3))
-    doc.add(ellipse(420, 250, 30, 40, fill="#ffdcc2", stroke=INK, sw=3))
-    doc.add(scenery.crowd_row(doc, w, 330, 30, 17, ["#ff8fb1", "#5aa9e6", "#ffc94d", "#57bf7a"], arms_up=True))
-    return doc
+    # the candidate at his podium
+    parts.append(group([people.figure_group(doc, replace(people.MEN[0], extras=["cheer", "joy"]))],
+                       transform="translate(368 120) scale(0.9)"))
+    parts.append(path("M360,220 L440,220 L430,300 L370,300 Z", fill="#3a86d6", stroke=INK, sw=3.5))
+    parts.append(poly(star_points(400, 258, 14, 6), fill="#fff3a0", stroke=INK, sw=2.5))
+    parts.append(path("M388,220 L380,196", stroke=INK, sw=3))
+    parts.append(circle(379, 192, 6, fill="#5a5a6e", stroke=INK, sw=2.5))
+    parts.append(scenery.crowd_row(doc, w, 330, 30, 17, ["#ff8fb1", "#5aa9e6", "#ffc94d", "#57bf7a"], arms_up=True))
+    return _framed(doc, w, h, "#8fd3ff", "#fff1d0", parts)
 
 
 def event_president():
     w, h = 480, 360
     doc = Doc(w, h)
-    doc.add(*_card(doc, w, h, "#ffe9a8", "#fff8e6"))
-    doc.add(scenery.rays(doc, 240, 160, 320, 20, "#ffffff", 0.5))
+    parts = []
+    parts.append(scenery.rays(doc, 240, 160, 320, 20, "#ffffff", 0.5))
     # a presidential palace with a flag, and a medal with a crown in front
-    doc.add(rect(110, 120, 260, 130, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4))
-    doc.add(poly([(96, 124), (240, 56), (384, 124)], fill="#f4f6fb", stroke=INK, sw=4))
+    parts.append(rect(110, 120, 260, 130, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4))
+    parts.append(poly([(96, 124), (240, 56), (384, 124)], fill="#f4f6fb", stroke=INK, sw=4))
     for x in range(130, 370, 40):
-        doc.add(rect(x, 136, 16, 106, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
-    doc.add(line(240, 56, 240, 20, stroke=INK, sw=4))
-    doc.add(path("M242,20 L282,28 L242,38 Z", fill="#ff6f6f", stroke=INK, sw=3))
-    doc.add(rect(96, 246, 288, 20, rx=4, fill="#d8dfeb", stroke=INK, sw=3.5))
-    doc.add(path("M206,240 L196,316 L222,300 L240,322 L258,300 L284,316 L274,240 Z",
+        parts.append(rect(x, 136, 16, 106, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
+    parts.append(line(240, 56, 240, 20, stroke=INK, sw=4))
+    parts.append(path("M242,20 L282,28 L242,38 Z", fill="#ff6f6f", stroke=INK, sw=3))
+    parts.append(rect(96, 246, 288, 20, rx=4, fill="#d8dfeb", stroke=INK, sw=3.5))
+    parts.append(path("M206,240 L196,316 L222,300 L240,322 L258,300 L284,316 L274,240 Z",
                  fill="#ff6f91", stroke=INK, sw=3.5))
-    doc.add(circle(240, 232, 46, fill=doc.rad(["#fff3a0", "#f0b429"], cx=0.4, cy=0.35), stroke=INK, sw=4))
-    doc.add(group([icons.crown(doc)], transform=at(210, 204, 0.6)))
-    doc.add(scenery.confetti(w, 340, 34, seed=21, top=10))
-    return doc
+    parts.append(circle(240, 232, 46, fill=doc.rad(["#fff3a0", "#f0b429"], cx=0.4, cy=0.35), stroke=INK, sw=4))
+    parts.append(group([icons.crown(doc)], transform=at(210, 204, 0.6)))
+    parts.append(scenery.confetti(w, 340, 34, seed=21, top=10))
+    return _framed(doc, w, h, "#ffe9a8", "#fff8e6", parts)
 
 
 def art_piece():

@@ -162,22 +162,24 @@ def space_ending():
 def election_ending():
     w, h = 600, 480
     doc = Doc(w, h)
-    doc.add(rect(4, 4, w - 8, h - 8, rx=36, fill=doc.lin(["#8fd3ff", "#fff1d0"]), stroke=INK, sw=4))
-    doc.add(scenery.rays(doc, 300, 200, 460, 22, "#ffffff", 0.4))
-    doc.add(rect(130, 150, 340, 170, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4))
-    doc.add(poly([(110, 156), (300, 70), (490, 156)], fill="#f4f6fb", stroke=INK, sw=4))
-    doc.add(circle(300, 120, 20, fill="#ffd23f", stroke=INK, sw=3))
+    card = rect(4, 4, w - 8, h - 8, rx=36)
+    parts = [rect(0, 0, w, h, fill=doc.lin(["#8fd3ff", "#fff1d0"])),
+             scenery.rays(doc, 300, 200, 460, 22, "#ffffff", 0.4),
+             rect(0, 330, w, 150, fill=doc.lin(["#f3e6c8", "#e3cfa0"])),
+             rect(110, 318, 380, 16, rx=4, fill="#d8dfeb", stroke=INK, sw=3),
+             rect(130, 150, 340, 170, fill=doc.lin(["#ffffff", "#e6ecf5"]), stroke=INK, sw=4),
+             poly([(110, 156), (300, 70), (490, 156)], fill="#f4f6fb", stroke=INK, sw=4),
+             circle(300, 120, 20, fill="#ffd23f", stroke=INK, sw=3)]
     for x in range(152, 460, 44):
-        doc.add(rect(x, 170, 18, 140, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
-    doc.add(rect(230, 236, 140, 22, rx=4, fill="#ff6f6f", stroke=INK, sw=3))
-    fig = people.figure_group(doc, replace(people.MEN[0], extras=["cheer", "joy"]))
-    doc.add(group([fig], transform="translate(262 120) scale(0.76)"))
+        parts.append(rect(x, 170, 18, 140, rx=3, fill="#ffffff", stroke=INK, sw=2.5))
+    parts.append(group([people.figure_group(doc, replace(people.MEN[0], extras=["cheer", "joy"]))],
+                       transform="translate(262 120) scale(0.76)"))
+    parts.append(rect(230, 236, 140, 22, rx=4, fill="#ff6f6f", stroke=INK, sw=3))
     for x in (150, 450):
-        doc.add(line(x, 150, x, 60, stroke=INK, sw=4))
-        doc.add(path(f"M{x + 2},62 L{x + 52},72 L{x + 2},90 Z", fill="#7fb8ff", stroke=INK, sw=3))
-    card = doc.clip(rect(6, 6, w - 12, h - 12, rx=34))
-    doc.add(group([scenery.crowd_row(doc, w, 400, 40, 91, CROWD_COLOURS, arms_up=True),
-                   rect(4, 440, w - 8, 36, fill="#f3d9a4")], clip_path=card))
+        parts.append(line(x, 150, x, 60, stroke=INK, sw=4))
+        parts.append(path(f"M{x + 2},62 L{x + 52},72 L{x + 2},90 Z", fill="#7fb8ff", stroke=INK, sw=3))
+    parts.append(scenery.crowd_row(doc, w, 410, 40, 91, CROWD_COLOURS, arms_up=True))
+    parts.append(scenery.confetti(w, 300, 50, seed=93, top=10))
+    doc.add(group(parts, clip_path=doc.clip(card)))
     doc.add(rect(4, 4, w - 8, h - 8, rx=36, stroke=INK, sw=4))
-    doc.add(scenery.confetti(w, 300, 50, seed=93, top=10))
     return doc

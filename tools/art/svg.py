@@ -4,6 +4,7 @@ Every picture of the game is built from these helpers so that outlines,
 gradients and shadows look the same everywhere.
 """
 
+import itertools
 from xml.sax.saxutils import escape
 
 # One warm outline colour for the whole game; never pure black.
@@ -44,16 +45,17 @@ def darker(c, t=0.3):
 
 
 class Doc:
+    # Ids are unique across documents, so one picture can be embedded in another.
+    _serial = itertools.count(1)
+
     def __init__(self, width, height):
         self.width = width
         self.height = height
         self.defs = []
         self.body = []
-        self._serial = 0
 
     def uid(self, prefix="g"):
-        self._serial += 1
-        return f"{prefix}{self._serial}"
+        return f"{prefix}{next(Doc._serial)}"
 
     def add(self, *items):
         for item in items:

@@ -6,7 +6,7 @@ the OK and cancel buttons carry white captions and are saturated instead.
 
 import math
 
-from svg import (INK, Doc, circle, darker, ellipse, group, heart_path, lighter,
+from svg import (INK, Doc, circle, darker, ellipse, heart_path, lighter,
                  line, path, poly, rect, rounded_rect_path, star_points)
 
 CREAM = "#fff7e6"

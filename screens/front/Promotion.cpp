@@ -26,13 +26,15 @@ bool Promotion::setUp() {
     const int w = static_cast<int>(engine::Director::instance().winSize().width);
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
     CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, -1, -1);
-    engine::Label* title = CreateLabel(this, state->GetSystemString("PROMOTION_TITLE"), w / 2, h - 200, 50,
-                                       engine::Color3B(255, 255, 255), 20, -1);
+    // The words sit on a card so they read well over the bright picture.
+    CreateSprite(this, state->GetResource("MESSAGE_BOX"), w / 2, h / 2 + 100, 0, -1);
+    engine::Label* title = CreateLabel(this, state->GetSystemString("PROMOTION_TITLE"), w / 2, h / 2 + 175,
+                                       44, engine::Color3B(92, 56, 30), 20, -1);
     engine::Label* message =
-        CreateLabel(this, state->GetSystemString("PROMOTION_MESSAGE"), w / 2, h / 2, 30, w - 80, 0,
-                    engine::TextAlign::Center, engine::Color3B(255, 255, 255), 20, -1);
+        CreateLabel(this, state->GetSystemString("PROMOTION_MESSAGE"), w / 2, h / 2 + 75, 30, kTextWidth, 0,
+                    engine::TextAlign::Center, engine::Color3B(0, 0, 0), 20, -1);
     if (!title || !message) return false;
-    FitLabel(title, w - 80);
+    FitLabel(title, kTextWidth);
     SetMenuButton(COMMON_BACK);
     return true;
 }

@@ -16,6 +16,8 @@ public:
 
     void doNotification(const std::string& object) override;
 
+    static constexpr int kTextWidth = 520;
+
 protected:
     Promotion() = default;
     bool setUp();

@@ -147,6 +147,10 @@ void GameData::ApplyPlayerRecord(const Json::Value& record) {
 
 void GameData::Load() {
     ClearData();
+    // The slot replaces the whole game, the former heads included; loading
+    // twice must not list them twice.
+    for (Ancestor* ancestor : ancestors_) ancestor->release();
+    ancestors_.clear();
     const Json::Value document = readSlot();
     for (const Json::Value& record : document) {
         const std::string kind = dataId(record);

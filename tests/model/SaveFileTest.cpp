@@ -182,6 +182,12 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
 
     after->ForceSave();
     EXPECT_EQ(written, readFile(dataPath("save.json")));
+
+    // Loading again replaces everything; nothing is listed twice.
+    after->Load();
+    EXPECT_EQ(family.size(), after->GetFamily().size());
+    EXPECT_EQ(ancestors.size(), after->GetAncestor().size());
+    EXPECT_EQ(items.size(), after->GetMyItem().size());
 }
 
 TEST_F(SaveFileTest, SmallSaveHasItsExactForm) {

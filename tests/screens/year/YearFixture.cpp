@@ -88,6 +88,17 @@ Human* YearFixture::addMember(Human::TYPE type, int age, const std::string& firs
     return human;
 }
 
+Human* YearFixture::addMember(Human::TYPE type, int age, const std::string& firstName,
+                              const Json::Value& fields) {
+    Human* human = addMember(type, age, firstName);
+    Json::Value record = human->ToJsonData();
+    for (const std::string& key : fields.getMemberNames()) record[key] = fields[key];
+    auto* read = new Human(record, game());
+    human->Copy(read);
+    read->release();
+    return human;
+}
+
 Human* YearFixture::addGirlfriend(int age, const std::string& firstName) {
     auto* woman = new Human(nullptr, Human::TYPE_WIFE);
     woman->SetAge(age);

@@ -2,6 +2,8 @@
 // The year-end screen driven like a player: the build's assets and texts, a
 // running game with a family made to order, and stand-ins for the main and
 // title screens so a test sees where the year-end went.
+#include <json/json.h>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ protected:
     GameData* game() const;
     // A calm member living at home (staff through their own constructor).
     Human* addMember(Human::TYPE type, int age, const std::string& firstName);
+    // The same, with the given fields of its save record set (ages of the
+    // university and job questions, a passed exam, ...).
+    Human* addMember(Human::TYPE type, int age, const std::string& firstName, const Json::Value& fields);
     // A girlfriend who will not marry someone else by herself.
     Human* addGirlfriend(int age, const std::string& firstName);
     // A family this unhappy loses betrayers and meets every habit's incident.

@@ -1,0 +1,74 @@
+#pragma once
+// The offscreen engine with the game's own assets, for driving the front end
+// and the main screen as a player would: launch the game, or start a running
+// game directly with a family made to measure.
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "model/Human.h"
+#include "tests/support/EngineFixture.h"
+
+class GameData;
+
+class FrontFixture : public EngineFixture {
+public:
+    // Replaces a scene's builder until tear-down with one that records the
+    // request and shows an empty scene.
+    static void stubScene(int id);
+    struct StubbedRequest {
+        int scene;
+        void* first;
+    };
+    static std::vector<StubbedRequest>& stubbed();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Launches the game like the launcher and lets the logo hand over to the title.
+    void launchGame();
+    // A running game in the slot with a head of 26 (first name "Tom", last
+    // name "Kim"), texts read, nothing saved.
+    Human* startGame(int slot = 0);
+    GameData* game() const;
+    // A new member of the running game's family.
+    Human* addMember(Human::TYPE type, int age = 20);
+    // Asks the router for the scene (no fade) and draws one frame.
+    void goTo(int scene, int mode = 0);
+    // Lets a 0.5 s fade finish.
+    void settle() { stepSeconds(0.7f); }
+
+    // Every node of type T in the shown scene, depth first.
+    template <class T>
+    std::vector<T*> allShown() const {
+        std::vector<T*> found;
+        collect<T>(shownScene(), found);
+        return found;
+    }
+    template <class T>
+    T* shown() const {
+        std::vector<T*> found = allShown<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // A node's box in design coordinates.
+    static engine::Rect worldBox(const engine::Node* node);
+    // The texts of the labels below `node`, depth first.
+    static std::vector<std::string> labelTexts(engine::Node* node);
+
+    std::string text(const char* id) const;
+    std::string slotPath(int slot) const;
+    void writeSlot(int slot, const std::string& contents) const;
+    static std::string readFile(const std::string& path);
+    bool slotExists(int slot) const;
+
+private:
+    template <class T>
+    static void collect(engine::Node* node, std::vector<T*>& out) {
+        if (!node) return;
+        if (auto* typed = dynamic_cast<T*>(node)) out.push_back(typed);
+        for (engine::Node* child : node->getChildren()) collect<T>(child, out);
+    }
+};

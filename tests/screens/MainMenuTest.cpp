@@ -1,0 +1,189 @@
+// The main screen: where the household stands, which buttons work, and
+// leaving for the title.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "screens/home/MainMenu.h"
+#include "tests/screens/FrontFixture.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+TEST(FamilyPlacementTest, RowsFanOutFromTheMiddle) {
+    struct Case {
+        const char* what;
+        int index, count, baseY, limit;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"three wives: the middle", 0, 3, 730, 60, 320, 730},
+        {"three wives: one step right", 1, 3, 730, 60, 387, 730},
+        {"three wives: one step left", 2, 3, 730, 60, 253, 730},
+        {"four wives: an even row shifts left", 0, 4, 730, 60, 287, 730},
+        {"four wives: second", 1, 4, 730, 60, 354, 730},
+        {"four wives: third", 2, 4, 730, 60, 220, 730},
+        {"four wives: fourth", 3, 4, 730, 60, 421, 730},
+        {"nine children fill one row", 8, 9, 650, 120, 52, 650},
+        {"the tenth child starts a row 40 lower", 9, 10, 650, 120, 320, 610},
+        {"100 children: rows 24 apart", 99, 100, 650, 120, 260, 530},
+        {"100 children: second row", 20, 100, 650, 120, 350, 626},
+        {"23 staff: rows 20 apart", 22, 23, 510, 40, 320, 470},
+        {"23 staff: second row", 12, 23, 510, 40, 374, 490},
+        {"one alone stands in the middle", 0, 1, 510, 40, 320, 510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec2 at = MainMenu::FamilyPosition(c.index, c.count, c.baseY, c.limit, 640);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+}
+
+class MainMenuTest : public FrontFixture {
+protected:
+    MainMenu* open() {
+        goTo(SceneManager::SCENE_MAIN_MENU);
+        return shown<MainMenu>();
+    }
+    // The main-screen button at a place, or null.
+    engine::MenuItem* buttonAt(float x, float y) {
+        for (engine::MenuItemImage* item : allShown<engine::MenuItemImage>())
+            if (item->getPositionX() == x && item->getPositionY() == y) return item;
+        return nullptr;
+    }
+    int requests(int scene) const {
+        int n = 0;
+        for (const StubbedRequest& r : stubbed()) n += r.scene == scene;
+        return n;
+    }
+};
+
+TEST_F(MainMenuTest, ALargeHouseholdStandsInRowsAndThoseAwayAreLeftOut) {
+    startGame();
+    for (int i = 0; i < 4; ++i) addMember(Human::TYPE_WIFE, 25);
+    game()->GetFamily()[2]->Leave();  // a wife away from home
+    for (int i = 0; i < 10; ++i) addMember(i % 2 ? Human::TYPE_SON : Human::TYPE_DAUGHTER, 5 + i);
+    for (int i = 0; i < 23; ++i) addMember(Human::TYPE_MAID);
+    game()->GetFamily().back()->Leave();  // one of the staff away
+    MainMenu* screen = open();
+    ASSERT_NE(screen, nullptr);
+
+    std::vector<engine::Vec2> expected;
+    for (int i = 0; i < 3; ++i) expected.push_back(MainMenu::FamilyPosition(i, 3, 730, 60, 640));
+    for (int i = 0; i < 10; ++i) expected.push_back(MainMenu::FamilyPosition(i, 10, 650, 120, 640));
+    // The absent one still counts: the others keep the spacing of 23.
+    for (int i = 0; i < 22; ++i) expected.push_back(MainMenu::FamilyPosition(i, 23, 510, 40, 640));
+
+    std::vector<engine::Node*> placed = screen->GetFamilyContainer()->getChildren();
+    ASSERT_EQ(placed.size(), expected.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(dynamic_cast<engine::Sprite*>(placed[i]), nullptr);
+        EXPECT_EQ(placed[i]->getPosition(), expected[i]);
+    }
+    std::vector<std::string> numbers;
+    for (const std::string& t : labelTexts(shownScene()))
+        if (t == "3" || t == "5") numbers.push_back(t);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"3", "5", "5"})) << "wives, sons and daughters at home";
+}
+
+TEST_F(MainMenuTest, SexAndProjectButtonsWorkOnlyWhenAllowed) {
+    stubScene(SceneManager::SCENE_WIFE_LIST);
+    stubScene(SceneManager::SCENE_PROJECT);
+    struct Case {
+        const char* what;
+        int health;
+        bool projectDone;
+        engine::Vec2 button;
+        int scene;
+        bool works;
+    };
+    const Case cases[] = {
+        {"no health: no wives", 0, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, false},
+        {"health 1: the wife list", 1, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, true},
+        {"project run this year", 1, true, {530, 150}, SceneManager::SCENE_PROJECT, false},
+        {"no project yet", 1, false, {530, 150}, SceneManager::SCENE_PROJECT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stubbed().clear();
+        startGame();
+        game()->SetPlayerHealth(c.health);
+        game()->SetProjectDone(c.projectDone);
+        ASSERT_NE(open(), nullptr);
+        engine::MenuItem* button = buttonAt(c.button.x, c.button.y);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getOpacity(), c.works ? 255 : MainMenu::kButtonOpacityDimmed);
+        tap(c.button.x, c.button.y);
+        stepFrames(1);
+        EXPECT_EQ(requests(c.scene), c.works ? 1 : 0);
+        EXPECT_EQ(shown<MainMenu>() == nullptr, c.works);
+    }
+}
+
+TEST_F(MainMenuTest, EndingTheYearClearsTheProjectFlag) {
+    stubScene(SceneManager::SCENE_NEW_YEAR);
+    startGame();
+    game()->SetProjectDone(true);
+    ASSERT_NE(open(), nullptr);
+    engine::NotificationCenter::instance().postNotification("TURN_END", "CANCEL");
+    EXPECT_TRUE(game()->IsProjectDone());
+    engine::NotificationCenter::instance().postNotification("TURN_END", "OK");
+    stepFrames(1);
+    EXPECT_FALSE(game()->IsProjectDone());
+    EXPECT_EQ(requests(SceneManager::SCENE_NEW_YEAR), 1);
+}
+
+TEST_F(MainMenuTest, ScreensNotBuiltYetLeaveTheMainScreenWorking) {
+    startGame();
+    ASSERT_NE(open(), nullptr);
+    SceneManager::getInstance()->SetSceneBuilder(SceneManager::SCENE_HUNTING, nullptr);
+    tap(110, 350);
+    stepFrames(1);
+    EXPECT_TRUE(log.contains("Scene create Failed!\n"));
+    ASSERT_NE(shown<MainMenu>(), nullptr);
+    backKey();  // still leaves: the failed request changed nothing
+    settle();
+    EXPECT_EQ(shown<MainMenu>(), nullptr);
+    EXPECT_FALSE(GameState::getInstance()->IsExistGame());
+}
+
+TEST_F(MainMenuTest, LeavingForTheTitleSavesAndEndsTheGameOnce) {
+    stubScene(SceneManager::SCENE_TITLE);
+    struct Case {
+        const char* what;
+        bool withButton;
+    };
+    const Case cases[] = {{"back key twice", false}, {"SYSTEM button and back key", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stubbed().clear();
+        Human* head = startGame();
+        ASSERT_NE(open(), nullptr);
+        ASSERT_TRUE(slotExists(0)) << "the first visit of a new game saves";
+        head->SetFirstName("Tim");
+        // Both arrive before the next frame starts the change of screen.
+        if (c.withButton) {
+            engine::input::touch(0, engine::input::TouchPhase::Began, engine::Vec2(530, 50));
+            engine::input::touch(0, engine::input::TouchPhase::Ended, engine::Vec2(530, 50));
+        } else {
+            engine::input::backKey();
+        }
+        engine::input::backKey();
+        stepFrames(1);
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 1);
+        EXPECT_FALSE(GameState::getInstance()->IsExistGame());
+        EXPECT_NE(readFile(slotPath(0)).find("\"FIRST_NAME\":\"Tim\""), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -215,18 +215,22 @@ std::set<std::string> KeysLookedUpInCode() {
     return keys;
 }
 
-std::set<std::string> SoundPathsInCode() {
-    static const std::regex soundPath(R"re("(common/sound/[A-Za-z0-9_]+\.(wav|mp3|ogg))")re");
+// Asset paths written as literals in the sources, like the sound service's files or the logo.
+std::set<std::string> PathsInCode(const std::regex& pattern) {
     std::set<std::string> paths;
     for (const char* dir : {"app", "model", "ui", "screens"}) {
         if (!fs::exists(kSource / dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kSource / dir)) {
             const std::string text = ReadFile(entry.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), soundPath), end; it != end; ++it)
+            for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
                 paths.insert((*it)[1]);
         }
     }
     return paths;
+}
+
+std::set<std::string> SoundPathsInCode() {
+    return PathsInCode(std::regex(R"re("(common/sound/[A-Za-z0-9_]+\.(wav|mp3|ogg))")re"));
 }
 
 std::set<std::string> AllKeys() {
@@ -309,6 +313,13 @@ TEST(DataTables, EveryImageTheTablesNameExists) {
     const std::vector<std::string> images = TableImages();
     EXPECT_FALSE(images.empty());
     for (const std::string& image : images) EXPECT_TRUE(fs::is_regular_file(kAssets / image)) << image;
+}
+
+TEST(Pictures, ImagePathsWrittenInTheCodeExist) {
+    std::set<std::string> paths =
+        PathsInCode(std::regex(R"re("((common|korean|english|japanese)/images/[A-Za-z0-9_/]+\.png)")re"));
+    paths.insert("common/images/logo.png");  // the first picture of every start
+    for (const std::string& path : paths) EXPECT_TRUE(fs::is_regular_file(kAssets / path)) << path;
 }
 
 TEST(Pictures, EveryPngOfTheTreeLoads) {

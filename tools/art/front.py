@@ -154,9 +154,9 @@ def main_button(lang, name):
     doc.add(circle(46, 44, 31, fill="#ffffff", opacity=0.6))
     doc.add(group([icon(doc)], transform=at(46 - 29, 44 - 29, 0.58)))
     word = BUTTONS[name][lang]
-    area = w - 92
-    size = fit_size(word, area, 30, min_size=15)
-    if size < 20 and " " in word:
+    area = w - 108        # the words' outline takes a few pixels on each side
+    size = fit_size(word, area, 28, min_size=15)       # capped, so the twelve look alike
+    if size < 22 and " " in word:
         first, second = word.split(" ", 1)
         size = min(fit_size(first, area, 24), fit_size(second, area, 24))
         doc.add(lines(140, 43, [first, second], lang, size, gap=1.15, fill=INK, stroke="#ffffff",

@@ -75,13 +75,17 @@ def diamond(doc):
 
 
 def gavel(doc):
+    wood = doc.lin(["#e0a86a", "#9a5e2c"])
+    head = group([rect(-28, -14, 56, 28, rx=9, fill=wood, stroke=INK, sw=SW),
+                  rect(-33, -17, 10, 34, rx=4, fill="#f0b429", stroke=INK, sw=3.5),
+                  rect(23, -17, 10, 34, rx=4, fill="#f0b429", stroke=INK, sw=3.5)],
+                 transform="translate(44 36) rotate(-35)")
     return _g(doc,
-              rect(14, 78, 54, 12, rx=4, fill="#a86b3a", stroke=INK, sw=SW),
-              group([rect(-10, -30, 20, 60, rx=5, fill=doc.lin(["#d89a5a", "#9a5e2c"], 0, 0, 1, 0),
-                          stroke=INK, sw=SW),
-                     rect(-5, 28, 10, 44, rx=4, fill="#c4884c", stroke=INK, sw=3.5)],
-                    transform="translate(56 36) rotate(-45) rotate(90)"),
-              path("M16,62 L8,56 M22,54 L18,44 M30,58 L32,48", stroke="#ffb020", sw=4))
+              rect(8, 76, 56, 14, rx=5, fill="#a86b3a", stroke=INK, sw=SW),
+              line(50, 44, 84, 84, stroke=INK, sw=14),
+              line(50, 44, 84, 84, stroke="#c4884c", sw=7),
+              head,
+              path("M70,70 L80,62 M74,78 L88,76", stroke="#ffb020", sw=4))
 
 
 def tree(doc):

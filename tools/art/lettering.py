@@ -18,21 +18,23 @@ FONTS = {
 LANGUAGES = ("korean", "english", "japanese")
 
 
+# Advance widths of DejaVu Sans Bold in em; CJK and hangul glyphs are square.
+LATIN_EM = dict(zip("abcdefghijklmnopqrstuvwxyz",
+                    (.68, .72, .6, .72, .68, .44, .72, .72, .35, .35, .67, .35, 1.05, .72, .69, .72, .72,
+                     .5, .6, .48, .72, .66, .93, .65, .66, .59)))
+LATIN_EM.update(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                    (.78, .77, .74, .83, .69, .69, .83, .84, .38, .38, .78, .64, 1.0, .84, .85, .74, .85,
+                     .77, .72, .69, .82, .78, 1.11, .78, .73, .73)))
+LATIN_EM.update({" ": .35, "&": .88, ".": .38, ",": .38, "!": .44, "?": .58, "'": .33, "-": .42,
+                 ":": .4, "~": .84, "·": .38, "…": 1.0, "(": .46, ")": .46, "/": .37})
+
+
 def char_em(ch):
-    code = ord(ch)
-    if code >= 0x2E80:          # CJK, kana, hangul: square glyphs
+    if ord(ch) >= 0x2E80:
         return 1.0
-    if ch == " ":
-        return 0.36
-    if ch in "!.,:;'|il":
-        return 0.38
-    if ch in "…":
-        return 1.0
-    if ch.isupper() or ch in "MW&%@":
-        return 0.78
     if ch.isdigit():
         return 0.7
-    return 0.64
+    return LATIN_EM.get(ch, 0.72)
 
 
 def text_width(text, size):

@@ -28,7 +28,7 @@ BUTTONS = {
     "hire": {"korean": "고용", "english": "Hire", "japanese": "雇う"},
     "waste": {"korean": "사치품", "english": "Luxury", "japanese": "ぜいたく"},
     "judge": {"korean": "재판", "english": "Court", "japanese": "裁判"},
-    "family_tree": {"korean": "족보", "english": "Ancestors", "japanese": "家系図"},
+    "family_tree": {"korean": "족보", "english": "Family Tree", "japanese": "家系図"},
     "project": {"korean": "가문 사업", "english": "Projects", "japanese": "一族事業"},
     "family": {"korean": "가족", "english": "Family", "japanese": "家族"},
     "end": {"korean": "다음 해로", "english": "Next Year", "japanese": "次の年へ"},

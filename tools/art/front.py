@@ -156,7 +156,7 @@ def main_button(lang, name):
     word = BUTTONS[name][lang]
     area = w - 108        # the words' outline takes a few pixels on each side
     size = fit_size(word, area, 28, min_size=15)       # capped, so the twelve look alike
-    if size < 22 and " " in word:
+    if size < 22 and " " in word and lang == "english":   # Korean and Japanese stay on one line
         first, second = word.split(" ", 1)
         size = min(fit_size(first, area, 24), fit_size(second, area, 24))
         doc.add(lines(140, 43, [first, second], lang, size, gap=1.15, fill=INK, stroke="#ffffff",

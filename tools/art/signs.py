@@ -40,7 +40,7 @@ def stamp(lang, word, colour, w=440, h=220, good=True):
     parts = [rect(cx - rw / 2, cy - rh / 2, rw, rh, rx=rh / 2, fill="#ffffff", fill_opacity=0.92,
                   stroke=colour, sw=10),
              rect(cx - rw / 2 + 14, cy - rh / 2 + 14, rw - 28, rh - 28, rx=rh / 2 - 14, stroke=colour, sw=4)]
-    size = fit_size(word, rw - 90, rh * 0.5)
+    size = fit_size(word, rw - 130, rh * 0.5)      # clear of the marks at both ends
     parts.append(text(cx, cy, word, lang, size, fill=colour, stroke="#ffffff", sw=size * 0.12))
     if good:
         for sx in (cx - rw / 2 + 36, cx + rw / 2 - 36):

@@ -8,8 +8,9 @@ find_program(BRENVALE_RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB BRENVALE_ART_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/art/*.py)
 file(GLOB BRENVALE_ART_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/common/data/*.json)
 set(BRENVALE_ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
+# A real picture is listed too, so a deleted asset tree is drawn again.
 add_custom_command(
-  OUTPUT ${BRENVALE_ART_STAMP}
+  OUTPUT ${BRENVALE_ART_STAMP} ${BRENVALE_ASSET_DIR}/common/images/logo.png
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/make_art.py
           --out ${BRENVALE_ASSET_DIR} --data ${PROJECT_SOURCE_DIR}/assets/common/data
   COMMAND ${CMAKE_COMMAND} -E touch ${BRENVALE_ART_STAMP}
@@ -25,7 +26,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/tools/sound/make_sound.py)
   file(GLOB BRENVALE_SOUND_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/sound/*.py)
   set(BRENVALE_SOUND_STAMP ${CMAKE_BINARY_DIR}/sound.stamp)
   add_custom_command(
-    OUTPUT ${BRENVALE_SOUND_STAMP}
+    OUTPUT ${BRENVALE_SOUND_STAMP} ${BRENVALE_ASSET_DIR}/common/sound/battle.mp3
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/sound/make_sound.py
             --out ${BRENVALE_ASSET_DIR} --lame ${BRENVALE_LAME}
     COMMAND ${CMAKE_COMMAND} -E touch ${BRENVALE_SOUND_STAMP}

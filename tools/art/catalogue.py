@@ -508,11 +508,16 @@ def draw_car(level):
         x0 = (LUX_W - length) / 2
         x1 = x0 + length
         top = [0, 0, 84, 86, 78, 96, 86][level]
-        if level == 4:
-            parts += _car_body(doc, colour, x0, x1, x0 + 24, x1 - 30, top)
+        if level == 4:      # a tall, boxy family car with a roof rack
+            parts += _car_body(doc, colour, x0, x1, x0 + 14, x1 - 22, top - 8, base=146)
+            parts += [rect(x0 + 30, top - 16, length - 70, 6, rx=3, fill="#5a5a6e", stroke=INK, sw=2),
+                      line(x0 + 38, top - 10, x0 + 38, top - 6, stroke=INK, sw=2),
+                      line(x1 - 48, top - 10, x1 - 48, top - 6, stroke=INK, sw=2)]
         elif level == 5:
             parts += _car_body(doc, colour, x0, x1, x0 + 60, x1 - 70, top)
-            parts.append(path(f"M{x1 - 40},{106} L{x1 - 6},{100}", stroke=INK, sw=4))
+            parts += [line(x1 - 30, 106, x1 - 28, 96, stroke=INK, sw=3),
+                      poly([(x1 - 44, 96), (x1 - 8, 92), (x1 - 6, 86), (x1 - 42, 90)], fill=darker(colour, 0.2),
+                           stroke=INK, sw=2.5)]
         else:
             parts += _car_body(doc, colour, x0, x1, x0 + 40, x1 - 46, top)
         wheel_r = 17 if level < 6 else 16

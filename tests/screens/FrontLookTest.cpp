@@ -1,0 +1,148 @@
+// The front end and the main screen in the three languages: every text stays
+// on screen, clear of the other texts and of the buttons it does not belong
+// to. Screenshots go to shots/front/ for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "engine/render/Fonts.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/MenuItem.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "screens/home/MainHelp.h"
+#include "tests/screens/FrontFixture.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+struct Language {
+    GameSetting::Language id;
+    const char* code;
+};
+const Language kLanguages[] = {
+    {GameSetting::LANGUAGE_KOREAN, "ko"},
+    {GameSetting::LANGUAGE_ENGLISH, "en"},
+    {GameSetting::LANGUAGE_JAPANESE, "ja"},
+};
+
+engine::MenuItem* OwningItem(engine::Node* node) {
+    for (engine::Node* n = node; n; n = n->getParent())
+        if (auto* item = dynamic_cast<engine::MenuItem*>(n)) return item;
+    return nullptr;
+}
+
+// The box shrunk by a point on each side, and by the line spacing above and
+// below the glyphs: touching edges are not an overlap.
+engine::Rect Inner(engine::Rect r) {
+    const float dy = 1 + r.size.height * 0.12f;
+    return engine::Rect(r.minX() + 1, r.minY() + dy, r.size.width - 2, r.size.height - 2 * dy);
+}
+
+bool IsInside(engine::Node* node, engine::Node* ancestor) {
+    for (engine::Node* n = node; n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+class FrontLookTest : public FrontFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        FrontFixture::SetUp();
+        engine::Fonts::instance().setLanguage(GetParam().code);
+    }
+    void TearDown() override {
+        engine::Fonts::instance().setLanguage("en");
+        FrontFixture::TearDown();
+    }
+    Human* start(int slot = 0) {
+        Human* head = startGame(slot);
+        GameSetting::getInstance()->SetLanguage(GetParam().id);
+        GameState::getInstance()->Init();
+        return head;
+    }
+
+    // Looks at the texts of the shown screen (or only of `top`, a layer over
+    // it), then saves the screen as shots/front/<lang>-<name>.png.
+    void check(const std::string& name, engine::Node* top = nullptr) {
+        SCOPED_TRACE(name);
+        engine::Node* root = top ? top : shownScene();
+        std::vector<engine::Label*> labels;
+        for (engine::Label* label : allShown<engine::Label>())
+            if (IsInside(label, root) && label->isVisibleInTree() && !label->getString().empty() &&
+                label->getString() != " ")
+                labels.push_back(label);
+        std::vector<engine::MenuItemImage*> buttons;
+        for (engine::MenuItemImage* item : allShown<engine::MenuItemImage>())
+            if (IsInside(item, root) && item->isVisibleInTree()) buttons.push_back(item);
+
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const engine::Rect box = Inner(worldBox(labels[i]));
+            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 640 && box.minY() >= 0 && box.maxY() <= 960)
+                << "'" << labels[i]->getString() << "' leaves the screen";
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                if (OwningItem(labels[i]) && OwningItem(labels[i]) == OwningItem(labels[j])) continue;
+                EXPECT_FALSE(box.intersects(Inner(worldBox(labels[j]))))
+                    << "'" << labels[i]->getString() << "' overlaps '" << labels[j]->getString() << "'";
+            }
+            engine::MenuItem* own = OwningItem(labels[i]);
+            for (engine::MenuItemImage* button : buttons) {
+                if (button == own) continue;
+                EXPECT_FALSE(box.intersects(Inner(worldBox(button))))
+                    << "'" << labels[i]->getString() << "' runs into a button";
+            }
+            if (own) {
+                const engine::Rect frame = worldBox(own);
+                EXPECT_LE(box.size.width, frame.size.width)
+                    << "'" << labels[i]->getString() << "' is wider than its button";
+            }
+        }
+        screenshot("shots/front/" + std::string(GetParam().code) + "-" + name + ".png");
+    }
+};
+
+TEST_P(FrontLookTest, TitleSlotsAndNewGame) {
+    start(0)->SetFirstName("Brandon");
+    game()->ForceSave();
+    GameState::getInstance()->DeleteGame();
+    goTo(SceneManager::SCENE_TITLE);
+    check("title");
+    goTo(SceneManager::SCENE_TITLE_NEW_GAME, 1);
+    check("slots");
+    GameState::getInstance()->CreateGame();
+    goTo(SceneManager::SCENE_NEW_GAME);
+    check("new-game");
+    goTo(SceneManager::SCENE_INTRO);
+    check("intro");
+}
+
+TEST_P(FrontLookTest, MainScreenWithALargeFamilyAndItsHelp) {
+    Human* head = start();
+    head->SetAdvantage(Human::ADVANTAGE_FAITHFUL);
+    head->SetHabit(Human::HABIT_SLOTH);
+    for (int i = 0; i < 4; ++i) addMember(Human::TYPE_WIFE, 25 + i)->SetFace(i);
+    for (int i = 0; i < 12; ++i) addMember(i % 2 ? Human::TYPE_SON : Human::TYPE_DAUGHTER, 3 + i);
+    for (int i = 0; i < 2; ++i) addMember(Human::TYPE_MAID);
+    for (int i = 0; i < 8; ++i) addMember(i % 2 ? Human::TYPE_TUTOR : Human::TYPE_LAWYER);
+    addMember(Human::TYPE_SLAVE);
+    for (int i = 0; i < 3; ++i) game()->IncreaseHomeLevel();
+    for (int i = 0; i < 3; ++i) game()->IncreaseCarLevel();
+    game()->AddPlayerGold(-3000);
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    check("main");
+    tap(320, 650);
+    MainHelp* help = shown<MainHelp>();
+    ASSERT_NE(help, nullptr);
+    check("help", help);
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& param) {
+    return param.param.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FrontLookTest, ::testing::ValuesIn(kLanguages), LanguageName);
+
+}  // namespace

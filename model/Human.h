@@ -16,7 +16,7 @@ class Spot;
 
 class Human : public engine::Ref {
 public:
-    enum TYPE {
+    enum TYPE : int {
         TYPE_HEAD = 0,
         TYPE_WIFE = 1,
         TYPE_SON = 2,

@@ -129,7 +129,8 @@ void NewYear::DoEvent() {
         eventMenu_->addChild(continueItem_, -1, TAG_CONTINUE);
 
         if (currentEvent_.type >= 0 && currentEvent_.type < EV_COUNT) {
-            (this->*handlers_[currentEvent_.type])();
+            const Handler handler = handlers_[static_cast<int>(currentEvent_.type)];
+            (this->*handler)();
         } else {
             engine::log("NewYear: unknown event %d skipped", static_cast<int>(currentEvent_.type));
             DoEvent();

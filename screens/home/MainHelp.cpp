@@ -172,6 +172,13 @@ void MainHelp::onTouchEnded(engine::Touch*) {
     Close();
 }
 
+void MainHelp::onExit() {
+    // Leaving with the screen (the back key still works under the help): the
+    // saved states hold the screen, which holds the help; let both go.
+    if (!closed_) restoreDisable();
+    engine::LayerColor::onExit();
+}
+
 void MainHelp::Close() {
     if (closed_) return;
     closed_ = true;

@@ -32,6 +32,7 @@ public:
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    void onExit() override;
 
 protected:
     MainHelp();

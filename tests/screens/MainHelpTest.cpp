@@ -177,6 +177,16 @@ TEST_F(MainHelpTest, AnyTouchClosesItAndTheButtonsWorkAgainAtOnce) {
     EXPECT_EQ(stubbed()[0].scene, SceneManager::SCENE_HUNTING);
 }
 
+TEST_F(MainHelpTest, LeavingWithTheHelpOpenLetsTheScreenGo) {
+    stubScene(SceneManager::SCENE_TITLE);
+    ASSERT_NE(openHelp(), nullptr);
+    engine::RefPtr<MainMenu> screen(shown<MainMenu>());
+    backKey();  // the back key still leaves for the title
+    settle();
+    ASSERT_EQ(stubbed().size(), 1u);
+    EXPECT_EQ(screen->referenceCount(), 1u) << "nothing but this test holds the old screen";
+}
+
 TEST_F(MainHelpTest, TutorialNextRecordsItAndStartsTheGameForTheWife) {
     stubScene(SceneManager::SCENE_FERTILIZATION);
     startGame();

@@ -68,6 +68,7 @@ TEST_F(TitleTest, BackKeyIsIgnoredWhileTheTitleFadesIn) {
     EXPECT_FALSE(title->IsQuitLocked());
     backKey();
     EXPECT_EQ(boxes(), 1u);
+    tapAt(kNo);
 }
 
 class SlotTransferTest : public FrontFixture {

@@ -52,7 +52,7 @@ engine::Scene* NewYear::scene() {
 NewYear* NewYear::create() {
     auto* layer = new NewYear();
     if (!layer->setup()) {
-        delete layer;
+        layer->release();
         return nullptr;
     }
     layer->autorelease();

@@ -6,6 +6,7 @@
 
 #include "app/GameState.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "tests/screens/year/YearFixture.h"
 
@@ -185,4 +186,11 @@ TEST_F(YearDriverTest, PlacesOpenAndCloseWithTheHeadsNewAge) {
     EXPECT_NE(message().find(text("SPOT_HOSPITAL") + text("SPOT_ADMIT")), std::string::npos) << message();
     next();
     EXPECT_EQ(current(), NewYear::EV_INFO);
+}
+
+TEST_F(YearDriverTest, WithoutAGameThereIsNoYearToEnd) {
+    EXPECT_EQ(NewYear::create(), nullptr);
+    engine::Scene* scene = NewYear::scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/GameState.h"
+#include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "tests/screens/year/YearFixture.h"
 #include "ui/HumanPanel.h"
@@ -207,4 +208,32 @@ TEST_F(YearHouseholdTest, AMembersDeathShowsTheirPanelTheHeadsDoesNot) {
     ASSERT_EQ(current(), NewYear::EV_DIE);
     EXPECT_EQ(PanelsIn(eventLayer()), 0);
     EXPECT_NE(message().find(text("YOU_ARE") + " " + text("IS_DIE")), std::string::npos) << message();
+}
+
+// The spouses-to-be of requests that are never answered are released with
+// the queue (the sanitizer build reports them otherwise).
+TEST_F(YearMarriageTest, DroppedRequestsReleaseTheirSpouses) {
+    Human* head = startGame(31);
+    head->SetLife(1);
+    Human* brute = addMember(Human::TYPE_DAUGHTER, 20, "Hal");
+    brute->SetHabit(Human::HABIT_VIOLENCE);
+    suitor();
+    suitor();
+    makeMiserable();
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_VIOLENCE);
+    next();
+    ASSERT_EQ(current(), NewYear::EV_DIE);  // the head: every request is dropped
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(YearMarriageTest, LeavingDuringARequestReleasesItsSpouse) {
+    startGame(31);
+    suitor();
+    suitor();
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_WANT_MARRY);
+    runScene(engine::Scene::create());
+    stepFrames(2);
+    EXPECT_EQ(year(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "model/Human.h"
+#include "screens/front/FitBetween.h"
 #include "screens/front/NameChangeLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -30,13 +31,15 @@ bool NameChange::setUp(Human* person) {
 
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
     const engine::Color3B yellow(255, 255, 0);
-    CreateLabel(this, state->GetSystemString("NAME"), 100, h - 250, 32, yellow, 20, -1);
+    FitBetween(CreateLabel(this, state->GetSystemString("NAME"), 100, h - 250, 32, yellow, 20, -1), 6,
+               kNameCaptionRight);
     if (NameChangeLayer* first = NameChangeLayer::create()) {
         first->setPosition(0, -50);
         first->setString(person->GetFirstName().c_str());
         addChild(first, 0, TAG_FIRST_NAME);
     }
-    CreateLabel(this, state->GetSystemString("LAST_NAME"), 100, h - 200, 32, yellow, 20, -1);
+    FitBetween(CreateLabel(this, state->GetSystemString("LAST_NAME"), 100, h - 200, 32, yellow, 20, -1), 6,
+               kNameCaptionRight);
     if (NameChangeLayer* last = NameChangeLayer::create()) {
         last->setPosition(0, 0);
         last->setString(person->GetLastName().c_str());

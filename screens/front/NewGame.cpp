@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"
+#include "screens/front/FitBetween.h"
 #include "screens/front/NameChangeLayer.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
@@ -30,19 +31,6 @@ int WindowWidth() {
 
 int WindowHeight() {
     return static_cast<int>(engine::Director::instance().winSize().height);
-}
-
-// Keeps a centred label inside [left, right]: shifted when it sticks out,
-// shrunk when it is wider than the room. English captions run much wider
-// than Korean or Japanese ones.
-void FitBetween(engine::Label* label, int left, int right) {
-    if (!label) return;
-    FitLabel(label, right - left);
-    const float half = label->getContentSize().width * label->getScaleX() / 2;
-    float x = label->getPositionX();
-    if (x - half < static_cast<float>(left)) x = static_cast<float>(left) + half;
-    if (x + half > static_cast<float>(right)) x = static_cast<float>(right) - half;
-    label->setPositionX(x);
 }
 
 void SetValue(engine::Node* parent, int tag, const std::string& text, int width) {
@@ -105,13 +93,13 @@ bool NewGame::setUp() {
     const engine::Color3B white = kValueColor;
 
     // Captions end short of the name fields and of the "<" buttons.
-    AddRow("NAME", h - 250, 134);
+    AddRow("NAME", h - 250, kNameCaptionRight);
     if (NameChangeLayer* first = NameChangeLayer::create()) {
         first->setPosition(0, -50);
         first->setString(game->RandomMaleName().c_str());
         addChild(first, 0, TAG_FIRST_NAME);
     }
-    AddRow("LAST_NAME", h - 150, 134);
+    AddRow("LAST_NAME", h - 150, kNameCaptionRight);
     if (NameChangeLayer* last = NameChangeLayer::create()) {
         last->setPosition(0, 50);
         last->setString(game->RandomLastName().c_str());

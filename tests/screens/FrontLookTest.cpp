@@ -137,6 +137,13 @@ TEST_P(FrontLookTest, MainScreenWithALargeFamilyAndItsHelp) {
     MainHelp* help = shown<MainHelp>();
     ASSERT_NE(help, nullptr);
     check("help", help);
+    tap(320, 650);
+
+    head->SetFirstName("Maximilian Alexander");
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_NAME_CHANGE, head, SceneManager::REPLACE_NONE,
+                                           0);
+    stepFrames(2);
+    check("rename");
 }
 
 std::string LanguageName(const ::testing::TestParamInfo<Language>& param) {

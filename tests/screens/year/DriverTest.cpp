@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
+#include "model/Spot.h"
 #include "tests/screens/year/YearFixture.h"
 
 using ::testing::ElementsAre;
@@ -193,4 +194,17 @@ TEST_F(YearDriverTest, WithoutAGameThereIsNoYearToEnd) {
     engine::Scene* scene = NewYear::scene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(YearDriverTest, APlaceOpenAndClosedAtTheSameAgeIsOnlyAnnouncedAsOpen) {
+    startGame(31);
+    Json::Value row;
+    row["NAME"] = "SPOT_PARK";
+    row["IMAGE"] = "common/images/spot/spot_park.png";
+    row["CONDITION_MIN"] = 32;
+    row["CONDITION_MAX"] = 32;
+    game()->GetSpotArray().push_back(new Spot(row, *game()));
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_ADMIT);
+    EXPECT_TRUE(queued() == std::vector<EV>{NewYear::EV_INFO});
 }

@@ -21,6 +21,9 @@ class Spot;
 class GameData {
 public:
     enum { TUTORIAL_COUNT = 10, ACHIEVEMENT_COUNT = 9, LUXURY_LEVELS = 8 };
+    // Highest level of each conception upgrade; the upgrade prices and the
+    // minigame's damage formula are defined for levels 0 up to this.
+    enum { SPERM_LEVEL_MAX = 6 };
     static constexpr int kGoldMax = 2000000000;
 
     GameData();

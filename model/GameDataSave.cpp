@@ -131,9 +131,10 @@ void GameData::ApplyPlayerRecord(const Json::Value& record) {
     homeLevel_ = Clamp(fields::Int(record, "HOME_LV"), 0, LUXURY_LEVELS - 1);
     carLevel_ = Clamp(fields::Int(record, "CAR_LV"), 0, LUXURY_LEVELS - 1);
     artCount_ = fields::Int(record, "ART_COUNT");
-    spermPower_ = fields::Int(record, "SPERM_POWER");
-    spermSpeed_ = fields::Int(record, "SPERM_SPEED");
-    spermShield_ = fields::Int(record, "SPERM_SHIELD");
+    // The levels pick upgrade prices and divide in the minigame's damage.
+    spermPower_ = Clamp(fields::Int(record, "SPERM_POWER"), 0, SPERM_LEVEL_MAX);
+    spermSpeed_ = Clamp(fields::Int(record, "SPERM_SPEED"), 0, SPERM_LEVEL_MAX);
+    spermShield_ = Clamp(fields::Int(record, "SPERM_SHIELD"), 0, SPERM_LEVEL_MAX);
     const Json::Value& tutorial = fields::Member(record, "TUTORIAL");
     for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) tutorial_[i] = fields::BoolAt(tutorial, i);
     const Json::Value& achievement = fields::Member(record, "ACHIEVEMENT");

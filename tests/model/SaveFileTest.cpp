@@ -342,6 +342,7 @@ TEST_F(SaveFileTest, UnusableSlotFilesAreNotOffered) {
 TEST_F(SaveFileTest, HostileValuesStayInRange) {
     writeData("save.json",
               R"(["junk", 7, {"DATA_ID":7}, {"DATA_ID":"PLAYER","HOME_LV":99,"CAR_LV":-5,"GOLD":1e30,)"
+              R"("SPERM_POWER":11,"SPERM_SPEED":-4,"SPERM_SHIELD":1e12,)"
               R"("AP":-1e30,"TUTORIAL":{"a":true},"ACHIEVEMENT":"many","ART_COUNT":"lots","YEARS":[1]},)"
               R"({"DATA_ID":"FAMILY","AGE":"old","LAST_NAME":5,"FIRST_NAME":["x"],"TYPE":99,"FACE":-7,)"
               R"("HOBBY":12,"ADVANTAGE":1e300,"HABIT":-1e300,"DIFFICULT":10000000000,"DREAM":{},"JOB":3,)"
@@ -357,6 +358,9 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     game()->Load();
     EXPECT_EQ(7, game()->GetHomeLevel());
     EXPECT_EQ(0, game()->GetCarLevel());
+    EXPECT_EQ(6, game()->GetSpermPower());  // 11 would divide by zero in the minigame
+    EXPECT_EQ(0, game()->GetSpermSpeed());
+    EXPECT_EQ(6, game()->GetSpermShield());
     EXPECT_EQ(2000000000, game()->GetPlayerGold());
     EXPECT_EQ(INT_MIN, game()->GetPlayerAP());
     EXPECT_EQ(0, game()->GetArtCount());

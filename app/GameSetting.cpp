@@ -24,7 +24,8 @@ void GameSetting::LoadLanguageTable() {
     Json::Reader reader;
     Json::Value rows;
     ParseJson("common/data/language.json", rows, reader);
-    if (!rows.isArray()) return;
+    // A broken table leaves every language unknown rather than half of them.
+    if (!reader.getFormattedErrorMessages().empty() || !rows.isArray()) return;
     for (const Json::Value& row : rows) {
         if (!row.isObject()) continue;
         languages_[row["ID"].asString()] = LanguageData{row["NAME"].asString(), row["PATH"].asString()};

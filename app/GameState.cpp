@@ -64,7 +64,8 @@ void GameState::ReadTable(const std::string& name, const char* valueKey,
     Json::Reader reader;
     Json::Value rows;
     ParseJson(name.c_str(), rows, reader);
-    if (!rows.isArray()) return;
+    // A file that broke off part-way contributes nothing, not its first rows.
+    if (!reader.getFormattedErrorMessages().empty() || !rows.isArray()) return;
     for (const Json::Value& row : rows) {
         if (!row.isObject()) continue;
         const Json::Value& id = row["ID"];

@@ -126,13 +126,27 @@ TEST_F(GameSettingTest, LanguageTableLookUps) {
     EXPECT_EQ(setting.GetSaveSlotMax(), 5);
 }
 
-TEST_F(GameSettingTest, MissingLanguageTableLeavesEveryLookUpEmpty) {
-    std::remove(tree.assetPath("common/data/language.json").c_str());
-    engine::LogCapture log;
-    GameSetting setting;
-    EXPECT_TRUE(log.contains("open failed : \n common/data/language.json"));
-    EXPECT_EQ(setting.GetLanguagePath("KOREAN"), "");
-    EXPECT_EQ(setting.GetLanguageName("ENGLISH"), "");
+TEST_F(GameSettingTest, MissingOrBrokenLanguageTableLeavesEveryLookUpEmpty) {
+    const std::string table(kLanguages);
+    const struct {
+        const char* what;
+        std::string text;  // written as the table when present
+        bool present;
+    } cases[] = {
+        {"missing", "", false},
+        {"cut short after the first row", table.substr(0, table.find("ENGLISH")), true},
+    };
+    for (const auto& c : cases) {
+        if (c.present)
+            tree.writeAsset("common/data/language.json", c.text);
+        else
+            std::remove(tree.assetPath("common/data/language.json").c_str());
+        engine::LogCapture log;
+        GameSetting setting;
+        EXPECT_TRUE(log.contains("open failed : \n common/data/language.json")) << c.what;
+        EXPECT_EQ(setting.GetLanguagePath("KOREAN"), "") << c.what;
+        EXPECT_EQ(setting.GetLanguageName("ENGLISH"), "") << c.what;
+    }
 }
 
 TEST_F(GameSettingTest, ShippedLanguageTableHasTheThreeLanguages) {

@@ -116,6 +116,15 @@ TEST_F(GameStateTest, MalformedRowsContributeNothing) {
     EXPECT_STREQ(state()->GetSystemString("C"), "");
     EXPECT_STREQ(state()->GetSystemString("D"), "d");
     EXPECT_STREQ(state()->GetResource("LOGO"), "common/images/logo.png");
+
+    // A file that breaks off gives none of its rows, not just the first ones.
+    tree.writeAsset("english/data/system.json", "[{\"ID\":\"A\",\"KOR\":\"a\"}, {\"ID\":\"D\",\"KO");
+    tree.writeAsset("english/data/local_resource.json", "[{\"ID\":\"LOGO\",\"PATH\":\"english/logo.png\"},");
+    engine::LogCapture log;
+    useLanguage(GameSetting::LANGUAGE_ENGLISH);
+    EXPECT_TRUE(log.contains("open failed : \n english/data/system.json"));
+    EXPECT_STREQ(state()->GetSystemString("A"), "");
+    EXPECT_STREQ(state()->GetResource("LOGO"), "common/images/logo.png");
 }
 
 struct MoneyCase {

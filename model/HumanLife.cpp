@@ -273,7 +273,8 @@ void Human::BeOld() {
     if (IsDead()) return;
 
     ++age_;
-    if (age_ % 5 == 0 && difficult_ < DIFFICULT_MAX) ++difficult_;
+    // min(difficulty + 1, 7): a value set above the marks comes back to 7.
+    if (age_ % 5 == 0) difficult_ = difficult_ >= DIFFICULT_MAX ? DIFFICULT_MAX : difficult_ + 1;
     if (hobby_ >= 0 && hobby_ <= HOBBY_MAX && age_ > 4) AddAttr(hobby_, 1);
 
     const Job* job = job_ ? job_ : Job::Fallback();

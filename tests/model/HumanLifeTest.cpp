@@ -120,6 +120,21 @@ TEST_F(HumanLifeTest, AgeingCostsLifeMoneyAndDifficulty) {
     }
 }
 
+TEST_F(HumanLifeTest, DifficultyRisesOnEveryFifthBirthdayUpToSeven) {
+    const struct {
+        int age, before, after;
+    } cases[] = {
+        {34, 0, 1}, {34, 6, 7}, {34, 7, 7}, {34, 9, 7},  // set above the marks: back to the hardest
+        {35, 3, 3}, {35, 9, 9},
+    };
+    for (const auto& c : cases) {
+        Owned<Human> h(person(c.age, -1, 5, 3));
+        h->SetDifficult(c.before);
+        h->BeOld();
+        EXPECT_EQ(c.after, h->GetDifficult()) << c.age << " from " << c.before;
+    }
+}
+
 TEST_F(HumanLifeTest, DyingPersonNeitherAgesNorLearns) {
     Owned<Human> h(person(30, 2, 5, 3, "JOB_POWER"));
     h->SetLife(1);

@@ -131,6 +131,8 @@ TEST_F(ShippedTablesTest, RangesAreInOrder) {
             EXPECT_LE(row[low].asInt(), row[high].asInt()) << name << " " << range;
         }
         EXPECT_GE(row["AGE_MIN"].asInt(), 18) << name;
+        // A met woman's life is 50 .. 200 less her age: at 50 she could be met dead.
+        EXPECT_LT(row["AGE_MAX"].asInt(), 50) << name;
         EXPECT_GE(row["DIFFICULT_MIN"].asInt(), 0) << name;
         EXPECT_LE(row["DIFFICULT_MAX"].asInt(), 7) << name;
     }

@@ -25,7 +25,7 @@ void NewYear::CheckHumanEvent() {
     GameData* game = GameState::getGame();
     auto born = [this](Human* mother) { AddEvent(EV_BORN, mother, nullptr); };
 
-    // Copies: nothing below changes the lists, but a copy keeps it that way.
+    // Walk copies, so nothing done on the way can upset the walk.
     const std::vector<Human*> girlfriends = game->GetGirlfriend();
     for (Human* woman : girlfriends) {
         woman->BeOld();

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 #include "engine/ui/Menu.h"
 #include "ui/NodeHelpers.h"
 
@@ -83,6 +84,12 @@ void CustomMessageBox::_setDisableWithRunningScene(engine::Node* node) {
             state.touchEnabled = layer->isTouchEnabled();
             layer->setTouchEnabled(false);
         }
+    }
+    // A box opened while a fade runs (a delayed call, not a tap) must still
+    // reach the screens the fade shows: they are not its children.
+    if (auto* fade = dynamic_cast<engine::TransitionFade*>(node)) {
+        _setDisableWithRunningScene(fade->outScene());
+        _setDisableWithRunningScene(fade->inScene());
     }
     for (engine::Node* child : node->getChildren()) _setDisableWithRunningScene(child);
 }

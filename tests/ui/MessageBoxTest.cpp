@@ -3,6 +3,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 #include "tests/ui/TestScreens.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/CustomMessageBox.h"
@@ -39,6 +40,7 @@ protected:
         show(screen);
         engine::NotificationCenter::instance().addObserver(this, "ASK", [this](const std::string& answer) {
             answers.push_back(answer);
+            if (answer == "POPUP") buttonEnabledAtPopup = screen->button->isEnabled();
             buttonEnabledWhenAnswered = screen->button->isEnabled();
         });
     }
@@ -59,6 +61,7 @@ protected:
     TouchCounter* counter = nullptr;
     std::vector<std::string> answers;
     bool buttonEnabledWhenAnswered = true;
+    bool buttonEnabledAtPopup = false;
 };
 
 TEST_F(MessageBoxTest, EachButtonGivesItsAnswerAfterThePopupNotice) {
@@ -77,6 +80,7 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswerAfterThePopupNotice) {
         CustomMessageBox* box = open(c.type);
         engine::RefPtr<CustomMessageBox> keep(box);
         EXPECT_EQ(answers, std::vector<std::string>{"POPUP"});
+        EXPECT_TRUE(buttonEnabledAtPopup) << "POPUP comes before the screen is switched off";
         tap(c.x, 420);
         EXPECT_EQ(answers, (std::vector<std::string>{"POPUP", c.answer}));
         EXPECT_EQ(box->getParent(), nullptr);
@@ -112,6 +116,26 @@ TEST_F(MessageBoxTest, AnObserverMayLeaveTheScreenAtOnce) {
     stepFrames(2);
     EXPECT_EQ(answers.back(), "OK");
     engine::NotificationCenter::instance().removeAllObservers(&answers);
+}
+
+TEST_F(MessageBoxTest, ABoxOpenedWhileTheScreenFadesInStillHoldsItOnceTheFadeEnds) {
+    // Boxes can open from a delayed call (an import answer) while a fade runs.
+    ButtonScreen* next = ButtonScreen::create();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(next);
+    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, scene));
+    stepFrames(2);
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK, "Import?", "ASK");
+    next->addChild(box, 100);
+    settle();
+    ASSERT_FALSE(engine::Director::instance().isInTransition());
+    tap(320, 480);
+    EXPECT_EQ(next->taps, 0);
+    tap(320, 420);  // OK
+    EXPECT_EQ(answers.back(), "CLOSE");
+    tap(320, 480);
+    EXPECT_EQ(next->taps, 1);
 }
 
 TEST_F(MessageBoxTest, AButtonRemovedWhileTheBoxIsOpenIsStillSafeToRestore) {

@@ -1,5 +1,7 @@
 #include "ui/BaseListLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "ui/BaseListPanel.h"
@@ -22,11 +24,21 @@ void BaseListLayer::CreateList() {
     int width = static_cast<int>(engine::Director::instance().winSize().width);
     SetScrollArea(width, rows * cellHeight_, listViewHeight_);
 
+    // A rebuild keeps the ticks of the objects still listed, so the count,
+    // the marks and the ticked objects keep agreeing.
+    std::vector<void*> checked;
+    for (const auto& item : GetTouchItemArray()) {
+        auto* panel = dynamic_cast<BaseListPanel*>(item.get());
+        if (panel && panel->IsChecked()) checked.push_back(panel->GetData());
+    }
     GetTouchItemArray().clear();
     GetScrollNode()->removeAllChildren(true);
+    checkCount_ = 0;
     for (int i = 0; i < n; ++i) {
         BaseListPanel* panel = CreateListPanel(data_[i]);
         if (!panel) continue;
+        if (std::find(checked.begin(), checked.end(), panel->GetData()) != checked.end() && panel->Check())
+            ++checkCount_;
         panel->setAnchorPoint(engine::Vec2(0, 1));
         unsigned row = static_cast<unsigned>(i) / static_cast<unsigned>(columns_);
         panel->setPosition(static_cast<float>((i % columns_) * cellWidth_),

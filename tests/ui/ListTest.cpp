@@ -190,6 +190,26 @@ TEST_F(ListTest, ARebuiltShorterListIsPulledBackToItsEnd) {
     EXPECT_EQ(list->GetTouchItemArray().size(), 12u);
 }
 
+TEST_F(ListTest, ARebuildKeepsTheTicksOfThePersonsStillListed) {
+    HumanListLayer* list = showList(5, BaseListLayer::TOUCH_CHECK);
+    list->SetCheckMax(3);
+    for (int row : {0, 2, 4}) press(320, rowY(row), 50);
+    ASSERT_EQ(list->GetCheckCount(), 3);
+    list->CreateList();  // same persons
+    EXPECT_EQ(list->GetCheckCount(), 3);
+    EXPECT_EQ(list->GetCheckedList(), (std::vector<Human*>{persons[0], persons[2], persons[4]}));
+
+    // Persons 0 and 1 leave the list: one tick goes with them, and a new one fits under the limit again.
+    list->SetDataArray({persons[2], persons[3], persons[4]});
+    list->CreateList();
+    EXPECT_EQ(list->GetCheckCount(), 2);
+    EXPECT_EQ(list->GetCheckedList(), (std::vector<Human*>{persons[2], persons[4]}));
+    auto* row0 = dynamic_cast<BaseListPanel*>(list->GetTouchItemArray()[0].get());
+    EXPECT_NE(row0->getChildByTag(BaseListPanel::kCheckMarkTag), nullptr);
+    press(320, rowY(1), 50);
+    EXPECT_EQ(list->GetCheckedList(), (std::vector<Human*>{persons[2], persons[3], persons[4]}));
+}
+
 // A two-column grid of places whose second panel cannot be made.
 class PlaceGrid : public BaseListLayer, public Invoker {
 public:

@@ -1,5 +1,8 @@
 // Scrolling lists driven by the finger: scroll bounds, taps against drags and
 // long presses, check mode with its limit, disabled panels, grid layout.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "app/GameState.h"
 #include "engine/scene/Scene.h"
 #include "tests/ui/UiFixture.h"
@@ -115,6 +118,35 @@ TEST_F(ListTest, TapsSelectTheRowUnderTheFingerAndDragsOrLongPressesDoNot) {
             EXPECT_EQ(picker.picked, pickedRows({c.picked}));
         }
     }
+}
+
+TEST_F(ListTest, RowsAreDrawnOnlyInsideTheWindow) {
+    HumanListLayer* list = showList(12);  // 840 high in a 760 window at y = 100..860
+    // Whether the row colour was drawn at a design point of the shot.
+    auto rowDrawnAt = [this](float y) {
+        const std::string path = writablePath() + "clip.png";
+        if (!screenshot(path)) return false;
+        SDL_Surface* shot = IMG_Load(path.c_str());
+        if (!shot) return false;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(shot);
+        int px = rgba->w / 2;
+        int py = static_cast<int>((960.0f - y) * static_cast<float>(rgba->h) / 960.0f);
+        const Uint8* pixel = static_cast<const Uint8*>(rgba->pixels) + py * rgba->pitch + px * 4;
+        bool drawn = pixel[0] > 0xe0 && pixel[1] > 0xd0;  // the pale test row, not the black backdrop
+        SDL_FreeSurface(rgba);
+        return drawn;
+    };
+    stepFrames(1);
+    EXPECT_TRUE(rowDrawnAt(500));
+    EXPECT_FALSE(rowDrawnAt(60)) << "the twelfth row hangs below the window";
+    touchDown(0, 320, 300);
+    touchMove(0, 320, 400);
+    touchUp(0, 320, 400);
+    ASSERT_FLOAT_EQ(list->GetScrollNode()->getPositionY(), 80);
+    stepFrames(1);
+    EXPECT_FALSE(rowDrawnAt(900)) << "the first row is scrolled above the window";
+    EXPECT_TRUE(rowDrawnAt(120));
 }
 
 TEST_F(ListTest, PastTheEndTheContentWaitsForTheFingerToComeBack) {

@@ -55,6 +55,8 @@ void GameSetting::Load() {
     autoShot_ = flag("AUTO_SHOT");
     screenSize_ = number("SCREEN_SIZE");
     language_ = number("LANGUAGE");
+    // A language the game does not have would leave every text empty.
+    if (language_ < LANGUAGE_KOREAN || language_ > LANGUAGE_JAPANESE) language_ = LANGUAGE_KOREAN;
     musicOff = flag("MUSIC");
     effectOff = flag("EFFECT");
 }

@@ -88,6 +88,8 @@ TEST_F(GameSettingTest, MissingAndMistypedKeysReadAsOffOrZero) {
         {"{\"MUSIC\":true}", 0, true},
         {"{\"LANGUAGE\":\"two\",\"MUSIC\":\"yes\",\"SCREEN_SIZE\":[1]}", 0, false},
         {"{\"LANGUAGE\":1e30,\"MUSIC\":{}}", 0, false},
+        {"{\"LANGUAGE\":3}", 0, false},  // no such language: its texts would all be empty
+        {"{\"LANGUAGE\":-1}", 0, false},
         {"[1,2,3]", 0, false},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,9 @@
 namespace {
 
 const int kFaceMax = 3;  // four pictures per sex
+// One conception game gives at most three; each pregnancy queues a birth at
+// the year end, so a damaged count must not queue millions of them.
+const int kPregnancyMax = 9;
 
 Job* resolveJob(GameData* game, const std::string& id) {
     return game ? game->FindJob(id, true) : Job::Fallback();
@@ -72,7 +75,7 @@ void Human::ReadRecord(const Json::Value& record, GameData* game) {
     marryCondition_ = fields::Int(record, "MARRY_CONDITION");
     face_ = Clamp(fields::Int(record, "FACE"), 0, kFaceMax);
     difficult_ = Clamp(fields::Int(record, "DIFFICULT"), 0, DIFFICULT_MAX);
-    pregnancy_ = fields::Int(record, "PREGNANCY");
+    pregnancy_ = Clamp(fields::Int(record, "PREGNANCY"), 0, kPregnancyMax);
     twinLevel_ = fields::Int(record, "TWIN_LEVEL");
     proposeCount_ = fields::Int(record, "PROPOSE_COUNT");
     hobby_ = Clamp(fields::Int(record, "HOBBY"), HOBBY_NONE, HOBBY_MAX);

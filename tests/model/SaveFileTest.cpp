@@ -346,8 +346,8 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
               R"("AP":-1e30,"TUTORIAL":{"a":true},"ACHIEVEMENT":"many","ART_COUNT":"lots","YEARS":[1]},)"
               R"({"DATA_ID":"FAMILY","AGE":"old","LAST_NAME":5,"FIRST_NAME":["x"],"TYPE":99,"FACE":-7,)"
               R"("HOBBY":12,"ADVANTAGE":1e300,"HABIT":-1e300,"DIFFICULT":10000000000,"DREAM":{},"JOB":3,)"
-              R"("ATTR1":-5,"ATTR2":4294967296,"LIFE":true,"SEX":"yes","TOGETHER":1},)"
-              R"({"DATA_ID":"GIRL_FRIEND","TYPE":-3,"FACE":4,"HOBBY":-9,"DIFFICULT":-2},)"
+              R"("ATTR1":-5,"ATTR2":4294967296,"LIFE":true,"SEX":"yes","TOGETHER":1,"PREGNANCY":2147483647},)"
+              R"({"DATA_ID":"GIRL_FRIEND","TYPE":-3,"FACE":4,"HOBBY":-9,"DIFFICULT":-2,"PREGNANCY":-4},)"
               R"({"DATA_ID":"ANCESTOR","ACHIEVEMENT":[true,"x",1,null,true,true,true,true,true,true,true],)"
               R"("GENERATION":"first","GOLD":-1e99},)"
               R"({"DATA_ID":"ITEM","ID":["ITEM_SANSAM"]},{"DATA_ID":"EMPLOYEE","ID":{"x":1}}])");
@@ -379,6 +379,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ(6, head->GetAdvantage());
     EXPECT_EQ(0, head->GetHabit());
     EXPECT_EQ(7, head->GetDifficult());
+    EXPECT_EQ(9, head->GetPregnancy());  // each one queues a birth at the year end
     EXPECT_STREQ("JOB_NONE", head->GetJob()->GetID());
     EXPECT_STREQ("JOB_NONE", head->GetDream()->GetID());
     EXPECT_EQ(0, head->GetAttr(0));
@@ -393,6 +394,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ(3, girl->GetFace());
     EXPECT_EQ(-1, girl->GetHobby());
     EXPECT_EQ(0, girl->GetDifficult());
+    EXPECT_EQ(0, girl->GetPregnancy());
 
     Ancestor* old = game()->GetAncestor().at(0);
     EXPECT_TRUE(old->GetAchievement(0));

@@ -1,5 +1,6 @@
 #include "model/Ancestor.h"
 
+#include "model/GameData.h"
 #include "model/JsonFields.h"
 
 Ancestor::Ancestor(int generation, int gold, int clear, int wife, int son, int daughter)
@@ -22,7 +23,8 @@ Ancestor::Ancestor(const Json::Value& record, GameData* game) : Human(record, ga
 void Ancestor::ReadTotals(const Json::Value& record) {
     generation_ = fields::Int(record, "GENERATION");
     gold_ = fields::Int(record, "GOLD");
-    clear_ = fields::Int(record, "CLEAR");
+    // One mark is drawn per presidency.
+    clear_ = fields::Clamp(fields::Int(record, "CLEAR"), 0, GameData::PRESIDENCY_MAX);
     wife_ = fields::Int(record, "WIFE");
     son_ = fields::Int(record, "SON");
     daughter_ = fields::Int(record, "DAUGHTER");

@@ -24,6 +24,9 @@ public:
     // Highest level of each conception upgrade; the upgrade prices and the
     // minigame's damage formula are defined for levels 0 up to this.
     enum { SPERM_LEVEL_MAX = 6 };
+    // Elections are held only until the fifth is won; screens draw one mark
+    // per presidency.
+    enum { PRESIDENCY_MAX = 5 };
     static constexpr int kGoldMax = 2000000000;
 
     GameData();

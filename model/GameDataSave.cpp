@@ -140,7 +140,7 @@ void GameData::ApplyPlayerRecord(const Json::Value& record) {
     const Json::Value& achievement = fields::Member(record, "ACHIEVEMENT");
     for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::IntAt(achievement, i);
     projectDone_ = fields::Bool(record, "PROJECT_DONE");
-    clear_ = fields::Int(record, "CLEAR");
+    clear_ = Clamp(fields::Int(record, "CLEAR"), 0, PRESIDENCY_MAX);
     generation_ = fields::Int(record, "GENERATION");
     years_ = fields::Int(record, "YEARS");
     fan_ = fields::Int(record, "FAN");

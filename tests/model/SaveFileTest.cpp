@@ -342,14 +342,14 @@ TEST_F(SaveFileTest, UnusableSlotFilesAreNotOffered) {
 TEST_F(SaveFileTest, HostileValuesStayInRange) {
     writeData("save.json",
               R"(["junk", 7, {"DATA_ID":7}, {"DATA_ID":"PLAYER","HOME_LV":99,"CAR_LV":-5,"GOLD":1e30,)"
-              R"("SPERM_POWER":11,"SPERM_SPEED":-4,"SPERM_SHIELD":1e12,)"
+              R"("SPERM_POWER":11,"SPERM_SPEED":-4,"SPERM_SHIELD":1e12,"CLEAR":2000000000,)"
               R"("AP":-1e30,"TUTORIAL":{"a":true},"ACHIEVEMENT":"many","ART_COUNT":"lots","YEARS":[1]},)"
               R"({"DATA_ID":"FAMILY","AGE":"old","LAST_NAME":5,"FIRST_NAME":["x"],"TYPE":99,"FACE":-7,)"
               R"("HOBBY":12,"ADVANTAGE":1e300,"HABIT":-1e300,"DIFFICULT":10000000000,"DREAM":{},"JOB":3,)"
               R"("ATTR1":-5,"ATTR2":4294967296,"LIFE":true,"SEX":"yes","TOGETHER":1,"PREGNANCY":2147483647},)"
               R"({"DATA_ID":"GIRL_FRIEND","TYPE":-3,"FACE":4,"HOBBY":-9,"DIFFICULT":-2,"PREGNANCY":-4},)"
               R"({"DATA_ID":"ANCESTOR","ACHIEVEMENT":[true,"x",1,null,true,true,true,true,true,true,true],)"
-              R"("GENERATION":"first","GOLD":-1e99},)"
+              R"("GENERATION":"first","GOLD":-1e99,"CLEAR":-8},)"
               R"({"DATA_ID":"ITEM","ID":["ITEM_SANSAM"]},{"DATA_ID":"EMPLOYEE","ID":{"x":1}}])");
     ASSERT_TRUE(GameData::IsLoadAble());  // it has a head, odd as he is
     std::string summary;
@@ -361,6 +361,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ(6, game()->GetSpermPower());  // 11 would divide by zero in the minigame
     EXPECT_EQ(0, game()->GetSpermSpeed());
     EXPECT_EQ(6, game()->GetSpermShield());
+    EXPECT_EQ(5, game()->GetClear());  // the status bar draws one mark per presidency
     EXPECT_EQ(2000000000, game()->GetPlayerGold());
     EXPECT_EQ(INT_MIN, game()->GetPlayerAP());
     EXPECT_EQ(0, game()->GetArtCount());
@@ -403,6 +404,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_TRUE(old->GetAchievement(8));
     EXPECT_EQ(0, old->GetGeneration());
     EXPECT_EQ(INT_MIN, old->GetGold());
+    EXPECT_EQ(0, old->GetClear());
     EXPECT_TRUE(game()->GetMyItem().empty());
     EXPECT_TRUE(game()->GetMyEmployee().empty());
 

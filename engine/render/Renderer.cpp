@@ -130,6 +130,9 @@ void Renderer::drawTexture(Texture* texture, const Rect& region, Size quad, cons
     Vec2 topLeft = view_.designToPixels(toDesign.apply(Vec2(0, quad.height)));
     Vec2 topRight = view_.designToPixels(toDesign.apply(Vec2(quad.width, quad.height)));
     Vec2 bottomLeft = view_.designToPixels(toDesign.apply(Vec2(0, 0)));
+    // SDL rotates a turned image in full before clipping it, so an image that
+    // lies wholly outside the clip is dropped here.
+    if (!touchesClip({topLeft, topRight, bottomLeft, topRight + bottomLeft - topLeft})) return;
     Placement place;
     if (!placeQuad(topLeft, topRight - topLeft, bottomLeft - topLeft, place)) return;
 
@@ -163,7 +166,13 @@ void Renderer::drawRect(Size size, const AffineTransform& toDesign, Color4B colo
     }
     SDL_Rect area = roundedRect(minX, minY, maxX, maxY);
     if (area.w <= 0 || area.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ClipRect clip = activeClip();
+    if (area.x >= clip.x + clip.w || area.y >= clip.y + clip.h || area.x + area.w <= clip.x ||
+        area.y + area.h <= clip.y)
+        return;
+    // An opaque fill overwrites: the software renderer then fills memory
+    // directly instead of blending every pixel, with the same result.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &area);
     ++drawCalls_;
@@ -194,6 +203,23 @@ void Renderer::drawLine(Vec2 from, Vec2 to, Color4B color, float width) {
     ++drawCalls_;
 }
 
+Renderer::ClipRect Renderer::activeClip() const {
+    return clips_.empty() ? viewportClip() : clips_.back();
+}
+
+bool Renderer::touchesClip(std::initializer_list<Vec2> corners) const {
+    float minX = corners.begin()->x, maxX = minX, minY = corners.begin()->y, maxY = minY;
+    for (Vec2 p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    ClipRect c = activeClip();
+    return maxX > static_cast<float>(c.x) && minX < static_cast<float>(c.x + c.w) &&
+           maxY > static_cast<float>(c.y) && minY < static_cast<float>(c.y + c.h);
+}
+
 Renderer::ClipRect Renderer::viewportClip() const {
     Rect v = view_.viewportPixels();
     SDL_Rect r = roundedRect(v.minX(), v.minY(), v.maxX(), v.maxY());
@@ -205,7 +231,7 @@ void Renderer::pushClip(const Rect& designRect) {
     Vec2 bottomRight = view_.designToPixels(Vec2(designRect.maxX(), designRect.minY()));
     SDL_Rect wanted = roundedRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     if (designRect.size.width <= 0 || designRect.size.height <= 0) wanted.w = wanted.h = 0;
-    ClipRect outer = clips_.empty() ? viewportClip() : clips_.back();
+    ClipRect outer = activeClip();
     int left = std::max(outer.x, wanted.x);
     int top = std::max(outer.y, wanted.y);
     int right = std::min(outer.x + outer.w, wanted.x + wanted.w);
@@ -224,7 +250,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-    ClipRect c = clips_.empty() ? viewportClip() : clips_.back();
+    ClipRect c = activeClip();
     // SDL treats an empty clip rectangle as "no clipping", so an empty clip
     // is enforced here by drawing nothing.
     clipEmpty_ = c.w <= 0 || c.h <= 0;

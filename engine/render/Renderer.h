@@ -2,6 +2,7 @@
 // Draws in design coordinates onto an SDL renderer (a window's or a software
 // renderer on a surface: the same code either way). Nodes hand it their
 // node-to-design transform; it maps design space to pixels through the View.
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -65,6 +66,10 @@ private:
         int x, y, w, h;
     };
     ClipRect viewportClip() const;
+    // The clip in force: the innermost pushed one, else the viewport.
+    ClipRect activeClip() const;
+    // Whether the pixel box around `corners` overlaps the active clip.
+    bool touchesClip(std::initializer_list<Vec2> corners) const;
     void applyClip();
     // False while the active clip is empty: nothing may be drawn.
     bool canDraw() const { return !clipEmpty_; }

@@ -274,3 +274,73 @@ TEST(Renderer, BeginFrameFollowsAResizedOutput) {
     EXPECT_EQ(r.view().designSize(), Size(640, 960));
     EXPECT_FLOAT_EQ(r.view().viewportPixels().minX(), 80);
 }
+
+TEST(Renderer, OpaqueFillsOverwriteAndTranslucentOnesBlend) {
+    struct Case {
+        Color4B fill;
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {Color4B(30, 30, 40, 255), SDL_Color{30, 30, 40, 255}},
+        {Color4B(0, 0, 0, 255), SDL_Color{0, 0, 0, 255}},
+        {Color4B(0, 0, 255, 128), SDL_Color{100, 0, 128, 255}},  // half over (200, 0, 0)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.fill.r) << "," << int(c.fill.g) << "," << int(c.fill.b)
+                                        << " alpha " << int(c.fill.a));
+        OffscreenTarget target(64, 64, Size(64, 64));
+        engine::Renderer& r = target.renderer();
+        r.beginFrame();
+        r.drawRect(Size(64, 64), AffineTransform::identity(), Color4B(200, 0, 0, 255));
+        r.drawRect(Size(32, 64), AffineTransform::identity(), c.fill);
+        r.flush();
+        SDL_Color got = target.pixel(10, 10);
+        EXPECT_NEAR(got.r, c.expected.r, 2);
+        EXPECT_NEAR(got.g, c.expected.g, 2);
+        EXPECT_NEAR(got.b, c.expected.b, 2);
+        EXPECT_EQ(got.a, 255);
+        EXPECT_TRUE(sameColour(target.pixel(40, 10), SDL_Color{200, 0, 0, 255}));
+    }
+}
+
+TEST(Renderer, ImagesWhollyOutsideTheClipAreSkippedAndEdgeOnesDrawn) {
+    struct Case {
+        const char* name;
+        AffineTransform transform;  // of a 20 x 20 quad
+        bool clipped;               // drawn under a clip of design (20, 20) 60 x 60
+        bool drawn;
+        int litColumn;  // a pixel column the drawn quad must light, or -1
+    };
+    const Case cases[] = {
+        {"inside", place(40, 40, 0), false, true, 50},
+        {"left of the view", place(-20, 40, 0), false, false, -1},
+        {"above the view", place(40, 100, 0), false, false, -1},
+        {"one pixel in", place(-19, 40, 0), false, true, 0},
+        {"turned, outside", place(-30, 40, 45), false, false, -1},
+        {"turned, a corner in", place(-10, 40, 45), false, true, 2},
+        {"outside the clip", place(0, 0, 0), true, false, -1},
+        {"across the clip edge", place(10, 40, 0), true, true, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenTarget target(100, 100, Size(100, 100));
+        engine::Renderer& r = target.renderer();
+        auto tex = rendertest::adopt(whiteTexture());
+        r.beginFrame();
+        if (c.clipped) {
+            r.pushClip(Rect(20, 20, 60, 60));
+        }
+        r.drawTexture(tex.get(), Rect(), Size(20, 20), c.transform, Color4B(255, 255, 255, 255));
+        if (c.clipped) {
+            r.popClip();
+        }
+        r.flush();
+        EXPECT_EQ(r.drawCalls(), c.drawn ? 1 : 0);
+        if (!c.drawn) {
+            EXPECT_EQ(target.litPixels(0, 0, 100, 100), 0);
+        }
+        if (c.litColumn >= 0) {
+            EXPECT_GT(target.litPixels(c.litColumn, 0, c.litColumn + 1, 100), 0);
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "ui/CharacterListPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -43,6 +44,7 @@ bool CharacterListPanel::initWithCharacter(Human* human) {
     engine::Label* label = CreateLabel(this, text, x, 6, 18, engine::Color3B(0, 0, 0), 20, -1);
     if (!label) return false;
     label->setAnchorPoint(engine::Vec2(0, 0));
-    FitLabel(label, width);
+    // The widths leave room for the usual amounts; a larger expenditure takes more.
+    FitLabel(label, std::min(width, SpendingLeft() - kGap - x));
     return true;
 }

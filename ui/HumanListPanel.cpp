@@ -66,7 +66,8 @@ bool HumanListPanel::initWithHuman(Human* human) {
     // Long names and job titles (English ones above all) would run into the income.
     FitLabel(nameLine, static_cast<int>(620 - incomeLabel->getContentSize().width) - kGap - 90);
     std::string spending = GameState::MoneyUnit(Negated(human->GetExpenditure()), GameState::MONEY_SIGNED);
-    if (!AddLabel(spending.c_str(), 620, 0, 26, 255, 0, 0, 1, 0)) return false;
+    spending_ = AddLabel(spending.c_str(), 620, 0, 26, 255, 0, 0, 1, 0);
+    if (!spending_) return false;
 
     if (IsPartnerOrStaff(human)) {
         if (human->GetPregnancy() != 0) {
@@ -81,4 +82,8 @@ bool HumanListPanel::initWithHuman(Human* human) {
         }
     }
     return true;
+}
+
+int HumanListPanel::SpendingLeft() const {
+    return spending_ ? static_cast<int>(spending_->boundingBox().minX()) : 620;
 }

@@ -26,7 +26,10 @@ protected:
                             float anchorY);
     // Space kept between texts that share a line.
     static constexpr int kGap = 10;
+    // Where the expenditure (right-aligned on the lower line) begins.
+    int SpendingLeft() const;
 
 private:
-    Human* human_ = nullptr;  // not owned
+    Human* human_ = nullptr;             // not owned
+    engine::Label* spending_ = nullptr;  // child
 };

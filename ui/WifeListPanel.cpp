@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
 #include "model/Human.h"
+#include "ui/NodeHelpers.h"
 
 WifeListPanel* WifeListPanel::create(Human* human) {
     auto* panel = new WifeListPanel();
@@ -26,8 +27,11 @@ bool WifeListPanel::initWithWife(Human* human) {
         // A longer word (in English) would run under the habit mark.
         habitX = std::max(habitX, 300 + static_cast<int>(mark->getContentSize().width) + kGap);
     }
-    if (human->GetHabit() == Human::HABIT_SEX &&
-        !AddLabel(state->GetSystemString("HABIT_SEX"), habitX, 0, 26, 255, 0, 0, 0, 0))
-        return false;
+    if (human->GetHabit() == Human::HABIT_SEX) {
+        engine::Label* mark = AddLabel(state->GetSystemString("HABIT_SEX"), habitX, 0, 26, 255, 0, 0, 0, 0);
+        if (!mark) return false;
+        // A large expenditure leaves less room on the line.
+        FitLabel(mark, SpendingLeft() - kGap - habitX);
+    }
     return true;
 }

@@ -92,6 +92,7 @@ protected:
         wife->SetHabit(Human::HABIT_SEX);
         wife->SetDifficult(4);
         wife->SetMarryCondition(35000000);
+        wife->SetExpenditure(wife->GetExpenditureData() + 11000);  // a five-digit amount beside her marks
         pregnant = addMember(Human::TYPE_WIFE, 24, "Ann");
         pregnant->SetPregnaancy(1);
         son = addMember(Human::TYPE_SON, 17, "Christopher");

@@ -44,6 +44,8 @@ bool OffscreenBackend::savePng(const std::string& path, std::string& error) {
         error = "no frame to save";
         return false;
     }
+    // The surface is read directly: drawing still queued in the renderer must land first.
+    if (renderer_) SDL_RenderFlush(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = std::string("cannot write ") + path + ": " + IMG_GetError();
         return false;

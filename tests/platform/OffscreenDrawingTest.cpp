@@ -1,6 +1,9 @@
 // What the offscreen runner draws, checked pixel by pixel on the last frame.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -119,6 +122,31 @@ TEST_F(OffscreenDrawingTest, KoreanLabelDrawsGlyphs) {
     EXPECT_GT(lit, total / 20);
     EXPECT_LT(lit, total * 3 / 4);
     EXPECT_TRUE(near(pixelAt(320, 480 + size.height), 0, 0, 0));
+}
+
+TEST_F(OffscreenDrawingTest, ScreenshotAndPixelsHoldWhatWasDrawnSoFar) {
+    runScene(blackScene());
+    // Drawing between frames, as a screen might from a callback: it sits in the
+    // renderer until flushed, and a shot taken now must show it.
+    engine::Renderer* renderer = runner().renderer();
+    renderer->drawRect(engine::Size(100, 100), engine::AffineTransform::identity(), Color4B(0, 200, 0, 255));
+    std::string path = writablePath() + "shots/now.png";
+    ASSERT_TRUE(screenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    auto shotAt = [shot](int x, int y) {
+        Uint32 value = static_cast<const Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(value, shot->format, &r, &g, &b, &a);
+        return Color4B(r, g, b, a);
+    };
+    EXPECT_TRUE(near(shotAt(50, 910), 0, 200, 0)) << str(shotAt(50, 910));  // design (50, 50)
+    EXPECT_TRUE(near(shotAt(150, 910), 0, 0, 0)) << str(shotAt(150, 910));
+    SDL_FreeSurface(shot);
+    EXPECT_TRUE(near(pixelAt(50, 50), 0, 200, 0)) << str(pixelAt(50, 50));
 }
 
 }  // namespace

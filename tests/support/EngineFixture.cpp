@@ -163,6 +163,7 @@ engine::Label* EngineFixture::findLabelWithText(const std::string& text) const {
 engine::Color4B EngineFixture::pixelAt(float x, float y) const {
     SDL_Surface* surface = runner_->offscreen() ? runner_->offscreen()->surface() : nullptr;
     if (!surface) return engine::Color4B(0, 0, 0, 0);
+    runner_->renderer()->flush();  // the surface is read directly
     engine::Vec2 p = runner_->renderer()->view().designToPixels(engine::Vec2(x, y));
     // A design point names the pixel whose area contains it; the top edge belongs to the row below.
     int px = static_cast<int>(p.x);

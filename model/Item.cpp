@@ -1,5 +1,6 @@
 #include "model/Item.h"
 
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -37,7 +38,8 @@ void Item::Effect() {
         if (token == "HEALTH_MAX") {
             // Any positive amount gives the ginseng bonus, which grows with
             // every successful ginseng project.
-            game->AddPlayerHealthMax(v > 0 ? game->GetArchievement(3) + 1 : v);
+            const int level = game->GetArchievement(3);
+            game->AddPlayerHealthMax(v > 0 ? (level < INT_MAX ? level + 1 : INT_MAX) : v);
         } else if (token == "AP") {
             game->AddPlayerAP(v);
         } else if (head && token == "INCOME") {

@@ -141,6 +141,10 @@ TEST_F(CatalogueTest, ItemEffects) {
 
     item("ITEM_BROKEN")->Effect();  // a keyword without its value ends the effect
     EXPECT_EQ(105, head->GetIncomeData());
+
+    game()->SetArchievement(3, INT_MAX);  // as a damaged save may hold it
+    item("ITEM_SANSAM")->Effect();
+    EXPECT_EQ(INT_MAX, head->GetLife());
 }
 
 TEST_F(CatalogueTest, StaffAndLuxuryTables) {

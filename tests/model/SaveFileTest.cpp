@@ -137,6 +137,21 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     const std::vector<std::string> staff = ids(before->GetMyEmployee());
     const int ap = before->GetPlayerAP();
 
+    // Records come in a fixed order: the player, the family (head first), the
+    // girlfriends, the items on sale, the ancestors, the staff on offer.
+    Json::Value document;
+    ASSERT_TRUE(Json::Reader().parse(written, document));
+    std::vector<std::string> kinds;
+    for (const Json::Value& record : document) kinds.push_back(record["DATA_ID"].asString());
+    std::vector<std::string> expected = {"PLAYER"};
+    expected.insert(expected.end(), family.size(), "FAMILY");
+    expected.insert(expected.end(), girls.size(), "GIRL_FRIEND");
+    expected.insert(expected.end(), items.size(), "ITEM");
+    expected.insert(expected.end(), ancestors.size(), "ANCESTOR");
+    expected.insert(expected.end(), staff.size(), "EMPLOYEE");
+    EXPECT_EQ(expected, kinds);
+    EXPECT_EQ(0, document[1]["TYPE"].asInt());
+
     GameState::getInstance()->CreateGame();
     GameData* after = game();
     after->Load();

@@ -186,4 +186,40 @@ TEST_F(WindowRunnerTest, ScreenshotOfTheWindowHoldsTheFrame) {
     std::filesystem::remove_all(pattern);
 }
 
+TEST_F(WindowRunnerTest, AResizedWindowKeepsShowAllForDrawingAndTouches) {
+    SDL_Window* w = static_cast<platform::WindowBackend*>(runner_->backend())->window();
+    SDL_SetWindowSize(w, 960, 720);  // wider than the design: bars left and right
+    runner_->stepFrames(1);
+    const engine::View& view = runner_->renderer()->view();
+    EXPECT_EQ(view.frameSize(), engine::Size(960, 720));
+    EXPECT_FLOAT_EQ(view.scale(), 0.75f);
+    EXPECT_FLOAT_EQ(view.viewportPixels().minX(), 240);
+
+    mouse(SDL_MOUSEBUTTONDOWN, 480, 360);
+    mouse(SDL_MOUSEBUTTONUP, 240, 720);  // the bottom-left corner of the design area
+    runner_->stepFrames(1);
+    EXPECT_EQ(log_->lines, (std::vector<std::string>{"began 0 320,480", "ended 0 0,0"}));
+
+    char pattern[] = "/tmp/brenvale-window-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string path = std::string(pattern) + "/wide.png";
+    std::string error;
+    ASSERT_TRUE(runner_->screenshot(path, error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 960);
+    auto rgb = [shot](int x, int y) {
+        return static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(rgb(480, 360), 0x0000FFu);
+    EXPECT_EQ(rgb(241, 360), 0x0000FFu);
+    EXPECT_EQ(rgb(238, 360), 0u) << "left bar";
+    EXPECT_EQ(rgb(721, 360), 0u) << "right bar";
+    SDL_FreeSurface(shot);
+    std::filesystem::remove_all(pattern);
+}
+
 }  // namespace

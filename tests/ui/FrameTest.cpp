@@ -236,14 +236,21 @@ TEST_F(StatusBarTest, HealthApAndAgeAreRewrittenOnEveryChange) {
     EXPECT_EQ(label(StatusLayer::TAG_GENERATION), nullptr);
 }
 
-TEST_F(StatusBarTest, TheGenerationShowsFromTheSecondOn) {
+TEST_F(StatusBarTest, TheGenerationAndTheClearMarksShowWhatTheFamilyHasDone) {
     GameState::getGame()->IncreaseGeneration();
     GameState::getGame()->IncreaseGeneration();
+    for (int i = 0; i < 3; ++i) GameState::getGame()->Clear();
     ProbeScreen* next = showProbe(true);
-    auto* generation =
-        dynamic_cast<engine::Label*>(next->GetStatusLayer()->getChildByTag(StatusLayer::TAG_GENERATION));
+    StatusLayer* bar = next->GetStatusLayer();
+    auto* generation = dynamic_cast<engine::Label*>(bar->getChildByTag(StatusLayer::TAG_GENERATION));
     ASSERT_NE(generation, nullptr);
     EXPECT_EQ(generation->getString(), "3" + text("GENERATION"));
+    std::vector<engine::Vec2> marks;
+    for (engine::Node* child : bar->getChildren()) {
+        if (child->getPositionY() == 960 - 25 && child->getPositionX() < 100)
+            marks.push_back(child->getPosition());
+    }
+    EXPECT_EQ(marks, (std::vector<engine::Vec2>{{75, 935}, {63, 935}, {51, 935}}));
 }
 
 TEST_F(StatusBarTest, ADestroyedBarStopsListening) {

@@ -1,12 +1,11 @@
 #include "screens/front/Title.h"
 
-#include <SDL.h>
-
 #include "app/GameState.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "screens/front/EndApplication.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
@@ -17,13 +16,6 @@ namespace {
 constexpr const char* kVersion = "Ver1.24c";
 constexpr const char* kWebAddress = "www.quorvik.example";
 constexpr const char* kQuitBox = "APP_END";
-
-// The platform ends the run when it sees its quit event, as if the window closed.
-void EndApplication() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-}
 
 }  // namespace
 

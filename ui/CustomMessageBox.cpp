@@ -5,7 +5,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/ui/Menu.h"
 #include "ui/NodeHelpers.h"
 
@@ -68,40 +67,18 @@ void CustomMessageBox::setDisableWithRunningScene() {
 }
 
 void CustomMessageBox::_setDisableWithRunningScene(engine::Node* node) {
-    if (!node) return;
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    auto* layer = dynamic_cast<engine::Layer*>(node);
-    if (item || layer) {
-        SavedState& state = saved_[node];
-        state.node.reset(node);
-        if (item) {
-            state.isItem = true;
-            state.itemEnabled = item->isEnabled();
-            item->setEnabled(false);
-        }
-        if (layer) {
-            state.isLayer = true;
-            state.touchEnabled = layer->isTouchEnabled();
-            layer->setTouchEnabled(false);
-        }
-    }
-    // A box opened while a fade runs (a delayed call, not a tap) must still
-    // reach the screens the fade shows: they are not its children.
-    if (auto* fade = dynamic_cast<engine::TransitionFade*>(node)) {
-        _setDisableWithRunningScene(fade->outScene());
-        _setDisableWithRunningScene(fade->inScene());
-    }
-    for (engine::Node* child : node->getChildren()) _setDisableWithRunningScene(child);
+    saved_.DisableTree(node);
 }
 
 void CustomMessageBox::restoreDisable() {
-    for (auto& entry : saved_) {
-        SavedState& state = entry.second;
-        if (state.isItem) static_cast<engine::MenuItem*>(state.node.get())->setEnabled(state.itemEnabled);
-        if (state.isLayer)
-            dynamic_cast<engine::Layer*>(state.node.get())->setTouchEnabled(state.touchEnabled);
-    }
-    saved_.clear();
+    saved_.Restore();
+}
+
+void CustomMessageBox::onExit() {
+    // Leaving with its screen (a scene change while the box is open): the
+    // saved states hold the screen, which holds the box; let both go.
+    if (!answered_) saved_.Restore();
+    engine::LayerColor::onExit();
 }
 
 void CustomMessageBox::Answer(const char* answer) {

@@ -4,10 +4,8 @@
 // it opens, then "CLOSE", "OK" or "CANCEL", and removes itself. While it is
 // open everything tappable in the running scene is switched off; the answer
 // puts every switch back exactly as it was.
-#include <map>
-
-#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "ui/SceneSwitchState.h"
 
 class CustomMessageBox : public engine::LayerColor {
 public:
@@ -27,6 +25,8 @@ public:
     const char* GetNotificationName() const { return name_; }
     bool IsAnswered() const { return answered_; }
 
+    void onExit() override;
+
 protected:
     CustomMessageBox();
 
@@ -34,15 +34,7 @@ private:
     bool init(BoxType type, const char* message, const char* name);
     void Answer(const char* answer);
 
-    struct SavedState {
-        engine::RefPtr<engine::Node> node;  // kept alive so a restore never touches a freed node
-        bool isItem = false;
-        bool itemEnabled = false;
-        bool isLayer = false;
-        bool touchEnabled = false;
-    };
-
     const char* name_ = "";
-    std::map<engine::Node*, SavedState> saved_;
+    SceneSwitchState saved_;
     bool answered_ = false;
 };

@@ -147,3 +147,30 @@ TEST_F(MessageBoxTest, AButtonRemovedWhileTheBoxIsOpenIsStillSafeToRestore) {
 }
 
 }  // namespace
+
+// A screen that records its own end, to see whether anything still holds it.
+class WatchedScreen : public engine::Layer {
+public:
+    static WatchedScreen* create(bool* gone) {
+        auto* layer = new WatchedScreen(gone);
+        layer->autorelease();
+        return layer;
+    }
+    ~WatchedScreen() override { *gone_ = true; }
+
+private:
+    explicit WatchedScreen(bool* gone) : gone_(gone) {}
+    bool* gone_;
+};
+
+TEST_F(MessageBoxTest, AScreenLeftWithItsBoxStillOpenIsFreed) {
+    bool gone = false;
+    WatchedScreen* watched = WatchedScreen::create(&gone);
+    show(watched);
+    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO, "Import?", "ASK");
+    watched->addChild(box, 100);
+    stepFrames(1);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    stepFrames(3);
+    EXPECT_TRUE(gone) << "the box's saved states kept the old screen alive";
+}

@@ -131,16 +131,26 @@ TEST_F(MainHelpTest, ActionPointLinesFollowTheYearlyRule) {
 TEST_F(MainHelpTest, HappinessLinesShowMaidsFamilyDebtAndHome) {
     struct Case {
         const char* what;
-        int maids, others, gold;
+        int maids, others, gold, homeLevel;
         std::vector<Line> expected;
+        int homeY;  // where the home's line stands, when there is a home
     };
     const Case cases[] = {
         {"two maids and four at home",
          2,
          4,
          1000,
-         {{line("JOB_MAID", "+", 10), 115}, {line("FAMILY_NUMBER", "-", 4), 89}}},
-        {"in debt", 0, 0, -250, {{line("POOR_PENALTY", "-", 2), 115}}},
+         0,
+         {{line("JOB_MAID", "+", 10), 115}, {line("FAMILY_NUMBER", "-", 4), 89}},
+         0},
+        {"in debt", 0, 0, -250, 0, {{line("POOR_PENALTY", "-", 2), 115}}, 0},
+        {"a maid, debt and a second home",
+         1,
+         0,
+         -100,
+         2,
+         {{line("JOB_MAID", "+", 5), 115}, {line("POOR_PENALTY", "-", 1), 89}},
+         63},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +160,12 @@ TEST_F(MainHelpTest, HappinessLinesShowMaidsFamilyDebtAndHome) {
         for (int i = 0; i < c.maids; ++i) addMember(Human::TYPE_MAID);
         for (int i = 0; i < c.others; ++i) addMember(Human::TYPE_DAUGHTER, 8);
         game()->AddPlayerGold(c.gold - game()->GetPlayerGold());
+        for (int i = 0; i < c.homeLevel; ++i) game()->IncreaseHomeLevel();
+        std::vector<Line> expected = c.expected;
+        if (c.homeLevel > 0)
+            expected.push_back(
+                {game()->GetCurrentHomeName() + " + " + std::to_string(game()->GetHomeHappy(c.homeLevel)),
+                 c.homeY});
         MainHelp* help = openHelp();
         ASSERT_NE(help, nullptr);
         std::vector<Line> shownLines = lines(help);
@@ -157,7 +173,7 @@ TEST_F(MainHelpTest, HappinessLinesShowMaidsFamilyDebtAndHome) {
         shownLines.erase(
             std::remove_if(shownLines.begin(), shownLines.end(), [](const Line& l) { return l.y > 115; }),
             shownLines.end());
-        EXPECT_EQ(shownLines, c.expected);
+        EXPECT_EQ(shownLines, expected);
         ASSERT_EQ(totals(help).size(), 2u);
         EXPECT_EQ(totals(help).back(), std::to_string(game()->GetHappy()));
     }

@@ -85,6 +85,11 @@ TEST_F(NameEntryTest, EditAndOkSwitchOnceAndTheChunksFlyAway) {
     EXPECT_EQ(field->getOpacity(), 255);
     EXPECT_FALSE(widget->GetCursor()->isVisible());
     EXPECT_EQ(widget->getString(), "Tomm");
+
+    widget->Edit(nullptr);  // editing again blinks again
+    stepSeconds(0.12f);
+    EXPECT_EQ(field->getNumberOfRunningActions(), 1u);
+    EXPECT_LT(field->getOpacity(), 200);
 }
 
 TEST_F(NameEntryTest, RenamingEditsTheFirstNameOnlyAndStoresItOnBack) {

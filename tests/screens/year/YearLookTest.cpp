@@ -164,6 +164,91 @@ TEST_P(YearLookTest, ElectionAndViolence) {
     look("violence");
 }
 
+TEST_P(YearLookTest, DeathsAndDepartures) {
+    Human* head = start(31);
+    Human* girl = member(Human::TYPE_WIFE, 25);
+    game()->EraseFamily(girl);
+    game()->AddGirlfriend(girl);
+    girl->SetHabit(Human::HABIT_LUXURY);
+    girl->SetAdvantage(Human::ADVANTAGE_BEAUTY);  // at 26 she marries someone else
+    Human* old = member(Human::TYPE_WIFE, 70);
+    old->SetLife(2);
+    Human* leaver = member(Human::TYPE_DAUGHTER, 15);
+    leaver->SetHabit(Human::HABIT_BETRAY);
+    makeMiserable();
+    head->SetLife(2);
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_SHE_MARRY);
+    look("she-marry");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_DIE);
+    look("death");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_OUT_HOME);
+    look("out-home");
+    while (year() && current() != NewYear::EV_INFO) next();
+    next();
+    ASSERT_EQ(current(), NewYear::EV_DIE);
+    look("head-death");
+}
+
+TEST_P(YearLookTest, Announcements) {
+    Human* head = start(34);      // 35: places open and close
+    head->SetJob("JOB_ATHLETE");  // retires at 35
+    Human* small = member(Human::TYPE_SON, 4);
+    Human* dreamer = member(Human::TYPE_DAUGHTER, 10);
+    Human* monk = member(Human::TYPE_SON, 7);
+    Human* student = member(Human::TYPE_DAUGHTER, 19);
+    student->SetHobby(Human::HOBBY_NONE);
+    for (int attr : {Human::ATTR_POW, Human::ATTR_INT, Human::ATTR_DEX}) student->SetAttr(attr, 20);
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_RETIRE);
+    look("retire");
+    next();
+    if (current() == NewYear::EV_HOBBY) {
+        EXPECT_EQ(year()->GetCurrentEvent().subject, small);
+        look("hobby");
+        next();
+    }
+    ASSERT_EQ(current(), NewYear::EV_DREAM);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, dreamer);
+    look("dream");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_LOW_SCHOOL);
+    EXPECT_EQ(year()->GetCurrentEvent().subject, monk);
+    answer("GO_TO_TEMPLE");
+    look("temple");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_UNIVERSITY);
+    answer("GO_TO_UNIVERSITY");
+    ASSERT_EQ(current(), NewYear::EV_FLUNK);
+    look("flunk");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_BAN);
+    look("place-closed");
+    next();
+    ASSERT_EQ(current(), NewYear::EV_ADMIT);
+    look("place-open");
+}
+
+TEST_P(YearLookTest, GamblingAndCounterAttack) {
+    start(31);
+    Human* gambler = member(Human::TYPE_SON, 20);
+    gambler->SetHabit(Human::HABIT_GAMBLE);
+    Human* brute = member(Human::TYPE_DAUGHTER, 20);
+    brute->SetHabit(Human::HABIT_VIOLENCE);
+    makeMiserable();
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_GAMBLE);
+    look("gamble");
+    next();
+    while (current() == NewYear::EV_OUT_HOME) next();
+    ASSERT_EQ(current(), NewYear::EV_VIOLENCE);
+    answer("VIOLENCE_COUNTER");
+    ASSERT_EQ(current(), NewYear::EV_VIOLENCE_COUNTER);
+    look("counter-attack");
+}
+
 std::string LanguageName(const ::testing::TestParamInfo<Language>& param) {
     return param.param.code;
 }

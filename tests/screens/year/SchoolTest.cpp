@@ -124,6 +124,7 @@ TEST_F(YearSchoolTest, TheUniversityExamTestsTheStrongestAttribute) {
         {"all equal", 70, 70, 70, "GO_TO_UNIVERSITY", true, "JOB_UNDERGRADUATE"},
         {"clever but not enough", 10, 49, 10, "GO_TO_UNIVERSITY", false, "JOB_REPEATER"},
         {"handy", 10, 10, 80, "GO_TO_ENGINEER", true, "JOB_ENGINEER_STUDENT"},
+        {"handy but not enough", 10, 10, 45, "GO_TO_ENGINEER", false, "JOB_REPEATER"},
         {"strong", 80, 10, 10, "GO_TO_SPORTS", true, "JOB_SPORTS_STUDENT"},
         {"strong but not enough", 40, 10, 10, "GO_TO_SPORTS", false, "JOB_REPEATER"},
     };

@@ -167,7 +167,7 @@ TEST_F(MessageBoxTest, AScreenLeftWithItsBoxStillOpenIsFreed) {
     bool gone = false;
     WatchedScreen* watched = WatchedScreen::create(&gone);
     show(watched);
-    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO, "Import?", "ASK");
+    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO, "Import?", "LEFT_OPEN");
     watched->addChild(box, 100);
     stepFrames(1);
     engine::Director::instance().replaceScene(engine::Scene::create());

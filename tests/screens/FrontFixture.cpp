@@ -70,8 +70,8 @@ void FrontFixture::launchGame() {
     stepSeconds(0.3f);
 }
 
-Human* FrontFixture::startGame(int slot) {
-    GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_ENGLISH);
+Human* FrontFixture::startGame(int slot, GameSetting::Language language) {
+    GameSetting::getInstance()->SetLanguage(language);
     GameState* state = GameState::getInstance();
     state->Init();
     state->SetSaveSlot(slot);

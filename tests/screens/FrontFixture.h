@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetting.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +32,8 @@ protected:
     // Launches the game like the launcher and lets the logo hand over to the title.
     void launchGame();
     // A running game in the slot with a head of 26 (first name "Tom", last
-    // name "Kim"), texts read, nothing saved.
-    Human* startGame(int slot = 0);
+    // name "Kim"), texts and tables read in the language, nothing saved.
+    Human* startGame(int slot = 0, GameSetting::Language language = GameSetting::LANGUAGE_ENGLISH);
     GameData* game() const;
     // A new member of the running game's family.
     Human* addMember(Human::TYPE type, int age = 20);

@@ -58,12 +58,8 @@ protected:
         engine::Fonts::instance().setLanguage("en");
         FrontFixture::TearDown();
     }
-    Human* start(int slot = 0) {
-        Human* head = startGame(slot);
-        GameSetting::getInstance()->SetLanguage(GetParam().id);
-        GameState::getInstance()->Init();
-        return head;
-    }
+    // Texts and tables (names of jobs, homes, cars) in the language under test.
+    Human* start(int slot = 0) { return startGame(slot, GetParam().id); }
 
     // Looks at the texts of the shown screen (or only of `top`, a layer over
     // it), then saves the screen as shots/front/<lang>-<name>.png.

@@ -146,8 +146,14 @@ void Renderer::drawTexture(Texture* texture, const Rect& region, Size quad, cons
     SDL_SetTextureColorMod(t, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t, color.a);
     if (place.degrees == 0 && place.flip == SDL_FLIP_NONE) {
+        // An opaque image drawn unfaded covers what is under it: copying gives
+        // the same pixels as blending, many times faster in software. Turned
+        // or mirrored images keep blending, which leaves their corners alone.
+        bool copy = texture->isOpaque() && color.a == 255;
+        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(renderer_, t, &src, &place.dst);
     } else {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyEx(renderer_, t, &src, &place.dst, place.degrees, nullptr, place.flip);
     }
     ++drawCalls_;

@@ -24,6 +24,24 @@ SDL_Renderer* currentSdlRenderer() {
     Renderer* r = Renderer::current();
     return r ? r->sdl() : nullptr;
 }
+
+// True when no pixel of an ARGB8888 surface is even partly transparent.
+bool everyPixelOpaque(SDL_Surface* argb) {
+    if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    return opaque;
+}
 }  // namespace
 
 Texture::Texture(SDL_Texture* texture, int widthPixels, int heightPixels, SDL_Renderer* owner)
@@ -46,13 +64,28 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
         log("Texture load failed: %s (no renderer)", what.c_str());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    // PNGs load as RGBA or plain RGB; the software renderer blends either far
+    // slower than ARGB, the layout of its own surface (an RGB image blended
+    // full screen costs more than a whole frame).
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) {
+            log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
+    bool opaque = texture && everyPixelOpaque(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
     if (!texture) {
         log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return new Texture(texture, surface->w, surface->h, renderer);
+    auto* made = new Texture(texture, surface->w, surface->h, renderer);
+    made->opaque_ = opaque;
+    return made;
 }
 
 void Texture::releaseAllOf(SDL_Renderer* owner) {

@@ -21,6 +21,8 @@ public:
 
     // A blended texture made from `surface` on the current Renderer; null (and
     // a log line naming `what`) when there is no renderer or SDL refuses.
+    // The pixels are kept as 32-bit ARGB, the layout the software renderer
+    // draws fastest.
     static Texture* fromSurface(SDL_Surface* surface, const std::string& what);
 
     // Destroys the SDL side of every live texture made by `owner`, before that
@@ -32,12 +34,15 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    // Every pixel fully opaque, so an unfaded draw may copy instead of blend.
+    bool isOpaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
     SDL_Renderer* owner_;
+    bool opaque_ = false;
 };
 
 // Loads images once per path. A missing or broken image logs

@@ -119,3 +119,62 @@ TEST_F(TextureCacheTest, TexturesHeldPastTheirRendererAreEmptiedNotLeftDangling)
     next.renderer().flush();
     EXPECT_EQ(next.litPixels(0, 0, 16, 16), 0);
 }
+
+TEST_F(TextureCacheTest, EveryKindOfPngDrawsOverWhatIsUnderIt) {
+    // 4 x 4 images of (250, 10, 10) whose top-left pixel may be (partly) transparent.
+    struct Case {
+        const char* name;
+        Uint32 format;
+        int cornerAlpha;  // of the top-left pixel
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"rgb", SDL_PIXELFORMAT_RGB24, 255, true},
+        {"rgba, opaque", SDL_PIXELFORMAT_ARGB8888, 255, true},
+        {"rgba, a clear corner", SDL_PIXELFORMAT_ARGB8888, 0, false},
+        {"rgba, a half corner", SDL_PIXELFORMAT_ARGB8888, 128, false},
+        {"palette, a clear corner", SDL_PIXELFORMAT_INDEX8, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenTarget target(64, 64, engine::Size(64, 64));
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 0, c.format);
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        SDL_Rect corner{0, 0, 1, 1};
+        if (s->format->palette) {
+            const SDL_Color colours[2] = {{250, 10, 10, 255}, {0, 0, 0, static_cast<Uint8>(c.cornerAlpha)}};
+            SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+            SDL_FillRect(s, nullptr, 0);
+            SDL_FillRect(s, &corner, 1);
+        } else {
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 10, 10, 255));
+            SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 250, 10, 10, static_cast<Uint8>(c.cornerAlpha)));
+        }
+        std::string file = dir_.file(std::string(c.name) + ".png");
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+        engine::Texture* texture = engine::TextureCache::instance().addImage(file);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
+
+        // Drawn over blue at the bottom left: image pixel (x, y) lands on output (x, 60 + y).
+        engine::Renderer& r = target.renderer();
+        for (int alpha : {255, 128}) {
+            SCOPED_TRACE(testing::Message() << "drawn at alpha " << alpha);
+            r.beginFrame();
+            r.drawRect(engine::Size(64, 64), engine::AffineTransform::identity(),
+                       engine::Color4B(0, 0, 200, 255));
+            r.drawTexture(texture, engine::Rect(), texture->size(), engine::AffineTransform::identity(),
+                          engine::Color4B(255, 255, 255, static_cast<std::uint8_t>(alpha)));
+            r.flush();
+            // The image's (250, 10, 10) over (0, 0, 200) at a coverage out of 255.
+            auto expectOver = [](SDL_Color got, int coverage) {
+                EXPECT_NEAR(got.r, 250 * coverage / 255, 3);
+                EXPECT_NEAR(got.b, (10 * coverage + 200 * (255 - coverage)) / 255, 3);
+                EXPECT_GE(got.a, 250);  // the frame stays opaque (blending rounds a little)
+            };
+            expectOver(target.pixel(2, 62), alpha);
+            expectOver(target.pixel(0, 60), c.cornerAlpha * alpha / 255);
+        }
+    }
+}

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "app/GameState.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "ui/NodeHelpers.h"
@@ -134,34 +134,11 @@ void MainHelp::setDisableWithRunningScene() {
 }
 
 void MainHelp::_setDisableWithRunningScene(engine::Node* node) {
-    if (!node) return;
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    auto* layer = dynamic_cast<engine::Layer*>(node);
-    if (item || layer) {
-        SavedState& state = saved_[node];
-        state.node.reset(node);
-        if (item) {
-            state.isItem = true;
-            state.itemEnabled = item->isEnabled();
-            item->setEnabled(false);
-        }
-        if (layer) {
-            state.isLayer = true;
-            state.touchEnabled = layer->isTouchEnabled();
-            layer->setTouchEnabled(false);
-        }
-    }
-    for (engine::Node* child : node->getChildren()) _setDisableWithRunningScene(child);
+    switches_.DisableTree(node);
 }
 
 void MainHelp::restoreDisable() {
-    for (auto& entry : saved_) {
-        SavedState& state = entry.second;
-        if (state.isItem) static_cast<engine::MenuItem*>(state.node.get())->setEnabled(state.itemEnabled);
-        if (state.isLayer)
-            dynamic_cast<engine::Layer*>(state.node.get())->setTouchEnabled(state.touchEnabled);
-    }
-    saved_.clear();
+    switches_.Restore();
 }
 
 bool MainHelp::onTouchBegan(engine::Touch*) {

@@ -2,11 +2,10 @@
 // The breakdown of the head's yearly action points and the family's
 // happiness, opened over the main screen. Nothing under it reacts while it
 // is open; the next touch anywhere closes it and puts everything back.
-#include <map>
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "ui/SceneSwitchState.h"
 
 namespace engine {
 class Sprite;
@@ -43,13 +42,6 @@ private:
     void AddTotal(engine::Node* box, int total, int y);
     void Close();
 
-    struct SavedState {
-        engine::RefPtr<engine::Node> node;  // kept alive so a restore never touches a freed node
-        bool isItem = false;
-        bool itemEnabled = false;
-        bool isLayer = false;
-        bool touchEnabled = false;
-    };
-    std::map<engine::Node*, SavedState> saved_;
+    SceneSwitchState switches_;  // the running scene's switches while the help is open
     bool closed_ = false;
 };

@@ -136,21 +136,29 @@ void Runner::enterForeground() {
     if (app_) app_->applicationWillEnterForeground();
 }
 
-void Runner::draw(float dt, const std::string* capturePath, std::string* captureError, bool* captured) {
+void Runner::draw(float dt) {
     updateView();
     renderer_->beginFrame();
     engine::Director::instance().mainLoop(dt);
-    // Read back before endFrame presents: a presented window frame is gone.
-    if (capturePath) *captured = backend_->savePng(*capturePath, *captureError);
     renderer_->endFrame();
     ++frames_;
+}
+
+bool Runner::redrawAndSave(const std::string& path, std::string& error) {
+    updateView();
+    renderer_->beginFrame();
+    engine::Director::instance().drawScene();
+    // Read back before endFrame presents: a presented window frame is gone.
+    bool saved = backend_->savePng(path, error);
+    renderer_->endFrame();
+    return saved;
 }
 
 void Runner::frame(float dt) {
     if (!renderer_) return;
     pumpEvents();
     if (quit_ || !engine::Director::instance().isAnimating()) return;
-    draw(dt, nullptr, nullptr, nullptr);
+    draw(dt);
 }
 
 void Runner::paceTo(double deadline) {
@@ -204,9 +212,7 @@ bool Runner::screenshot(const std::string& path, std::string& error) {
         return false;
     }
     if (backend_->keepsLastFrame()) return backend_->savePng(path, error);
-    bool captured = false;
-    draw(0, &path, &error, &captured);
-    return captured;
+    return redrawAndSave(path, error);
 }
 
 void Runner::shutdown() {

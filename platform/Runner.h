@@ -61,7 +61,8 @@ public:
     bool inBackground() const { return background_; }
 
     // Saves the last frame as a PNG, creating the folder when needed. A window
-    // draws one zero-length frame for it (its presented frames cannot be read back).
+    // draws the scene once more for it, as it stands (its presented frames
+    // cannot be read back); nothing in the game moves on for a shot.
     bool screenshot(const std::string& path, std::string& error);
 
     bool isOffscreen() const { return config_.offscreen; }
@@ -76,7 +77,8 @@ public:
 private:
     void pumpEvents();
     void updateView();
-    void draw(float dt, const std::string* capturePath, std::string* captureError, bool* captured);
+    void draw(float dt);
+    bool redrawAndSave(const std::string& path, std::string& error);
     void paceTo(double seconds);
 
     RunnerConfig config_;

@@ -159,14 +159,19 @@ void Director::mainLoop(float dt) {
     if (pending_) applyPendingScene();
     scheduler_.update(dt);
     actions_.update(dt);
-    if (Renderer* renderer = Renderer::current(); renderer && running_) {
-        running_->visit(*renderer, AffineTransform::identity());
-        if (displayStats_) drawStats();
-    }
+    if (displayStats_) countStatsFrame();
+    drawScene();
     AutoreleasePool::instance().drain();
 }
 
-void Director::drawStats() {
+void Director::drawScene() {
+    Renderer* renderer = Renderer::current();
+    if (!renderer || !running_) return;
+    running_->visit(*renderer, AffineTransform::identity());
+    if (displayStats_) drawStats();
+}
+
+void Director::countStatsFrame() {
     ++statsFrames_;
     statsTimer_ += lastDelta_;
     if (statsTimer_ >= 0.5f) {
@@ -174,6 +179,9 @@ void Director::drawStats() {
         statsTimer_ = 0;
         statsFrames_ = 0;
     }
+}
+
+void Director::drawStats() {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f fps", static_cast<double>(statsFps_));
     if (!statsLabel_) {

@@ -58,6 +58,9 @@ public:
     // running scene drawn through Renderer::current() when there is one (the
     // platform begins and ends the frame), then the autorelease pool drained.
     void mainLoop(float dt);
+    // Draws the running scene (and the read-out) through Renderer::current()
+    // as it stands, advancing nothing: for reading a frame back again.
+    void drawScene();
     std::uint64_t frameCount() const { return frames_; }
     float frameDelta() const { return lastDelta_; }
 
@@ -83,6 +86,7 @@ private:
     bool isInStack(const Scene* scene) const;
     // A fade has finished: `in` (already running) takes its place.
     void transitionFinished(TransitionFade* fade, Scene* in);
+    void countStatsFrame();
     void drawStats();
 
     std::vector<Scene*> stack_;  // retained

@@ -222,4 +222,35 @@ TEST_F(WindowRunnerTest, AResizedWindowKeepsShowAllForDrawingAndTouches) {
     std::filesystem::remove_all(pattern);
 }
 
+TEST_F(WindowRunnerTest, AShotRedrawsTheFrameWithoutMovingTheGameOn) {
+    int ticks = 0;
+    log_->schedule([&ticks](float) { ++ticks; }, 0, "count");
+    runner_->stepFrames(1);
+    ASSERT_EQ(ticks, 1);
+    engine::Scene* before = engine::Director::instance().runningScene();
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255)));
+    engine::Director::instance().replaceScene(next);  // due at the start of the next frame
+
+    char pattern[] = "/tmp/brenvale-window-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string path = std::string(pattern) + "/still.png";
+    std::string error;
+    ASSERT_TRUE(runner_->screenshot(path, error)) << error;
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(engine::Director::instance().runningScene(), before);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(shot->pixels)[360 * shot->pitch / 4 + 240] & 0xFFFFFF, 0x0000FFu)
+        << "the frame as it was, not the scene asked for";
+    SDL_FreeSurface(shot);
+    std::filesystem::remove_all(pattern);
+
+    runner_->stepFrames(1);
+    EXPECT_EQ(engine::Director::instance().runningScene(), next);
+}
+
 }  // namespace

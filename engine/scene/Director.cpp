@@ -24,7 +24,13 @@ Director& Director::instance() {
 Director::~Director() = default;
 
 bool Director::isInStack(const Scene* scene) const {
-    return std::find(stack_.begin(), stack_.end(), scene) != stack_.end();
+    // A scene waiting inside a fade on the stack counts too: it comes on stage
+    // when the fade ends (popping with a fade during a pushing one).
+    return std::any_of(stack_.begin(), stack_.end(), [scene](Scene* held) {
+        if (held == scene) return true;
+        auto* fade = dynamic_cast<TransitionFade*>(held);
+        return fade && fade->inScene() == scene;
+    });
 }
 
 bool Director::isInTransition() const {

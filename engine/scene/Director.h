@@ -83,6 +83,7 @@ private:
     void requestTop(Scene* scene, bool replace);
     void applyPendingScene();
     void exitScene(Scene* scene);
+    // On the stack, or the incoming scene of a fade on it.
     bool isInStack(const Scene* scene) const;
     // A fade has finished: `in` (already running) takes its place.
     void transitionFinished(TransitionFade* fade, Scene* in);

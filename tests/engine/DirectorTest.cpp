@@ -160,6 +160,36 @@ TEST_F(DirectorTest, PushAndPopWithFadeKeepTheSceneBelowAlive) {
     EXPECT_EQ(director().sceneStackSize(), 1u);
 }
 
+TEST_F(DirectorTest, PoppingWhileAPushFadeRunsKeepsTheSceneBelowWhole) {
+    // The scene below keeps its timer when it is popped back to before the
+    // push has finished fading, plainly or through a fade of its own.
+    for (bool popWithFade : {false, true}) {
+        SCOPED_TRACE(popWithFade ? "pop with a fade" : "plain pop");
+        director().reset();
+        JournalScene* a = scene("a");
+        int ticks = 0;
+        a->schedule([&ticks](float) { ++ticks; }, 0, "tick");
+        director().runWithScene(a);
+        director().pushScene(TransitionFade::create(1, scene("b")));
+        frames(10);
+        ASSERT_TRUE(director().isInTransition());
+        if (popWithFade) {
+            director().popSceneWithFade(0.2f);
+        } else {
+            director().popScene();
+        }
+        frames(20);
+        take();
+        EXPECT_EQ(director().runningScene(), a);
+        EXPECT_FALSE(director().isInTransition());
+        EXPECT_TRUE(a->isRunning());
+        EXPECT_TRUE(a->isScheduled("tick"));
+        int before = ticks;
+        frames(3);
+        EXPECT_EQ(ticks, before + 3);
+    }
+}
+
 TEST_F(DirectorTest, ANewChangeDuringAFadeEndsBothOfItsScenes) {
     director().runWithScene(scene("a"));
     take();

@@ -3,6 +3,7 @@
 #include "app/GameSetting.h"
 #include "app/JsonUtil.h"
 #include "app/StringUtil.h"
+#include "engine/render/Fonts.h"
 
 GameState* GameState::getInstance() {
     static GameState state;
@@ -29,15 +30,20 @@ void GameState::AdoptGame(GameData* game, void (*destroy)(GameData*)) {
 }
 
 void GameState::Init() {
+    // The default font follows the game's language, not the device's: Han
+    // characters are drawn differently in Korean and Japanese fonts.
     switch (GameSetting::getInstance()->GetLanguage()) {
         case GameSetting::LANGUAGE_KOREAN:
             SetLocalKorean();
+            engine::Fonts::instance().setLanguage("ko");
             break;
         case GameSetting::LANGUAGE_ENGLISH:
             SetLocalEnglish();
+            engine::Fonts::instance().setLanguage("en");
             break;
         case GameSetting::LANGUAGE_JAPANESE:
             SetLocalJapanese();
+            engine::Fonts::instance().setLanguage("ja");
             break;
         default:
             // A language number from a damaged settings file keeps the last path.

@@ -192,6 +192,10 @@ void Fonts::setLanguage(const std::string& code) {
     cache().setLanguage(code);
 }
 
+const std::string& Fonts::language() const {
+    return cache().language();
+}
+
 Size Fonts::measure(const std::string& utf8, const TextStyle& style) {
     Layout layout;
     if (utf8.empty() || !layOut(utf8, style, layout)) return wraps(style) ? boxSize(style, layout) : Size();

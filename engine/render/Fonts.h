@@ -29,6 +29,7 @@ public:
     static Fonts& instance();
     // Language code (e.g. "ko", "en", "ja") that picks the default font.
     void setLanguage(const std::string& code);
+    const std::string& language() const;
     // Size of the rendered text in design units (the box when one is given);
     // the size of render()'s texture. An unknown font name logs
     // "Font not found: <name>, using <file>" once and uses the default font.

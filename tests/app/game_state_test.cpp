@@ -6,6 +6,7 @@
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/base/Log.h"
+#include "engine/render/Fonts.h"
 #include "tests/app/TempTree.h"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_F(GameStateTest, InitReadsTheCurrentLanguagesTexts) {
     EXPECT_EQ(state()->GetLanguagePath(), "korean/");
     EXPECT_STREQ(state()->GetSystemString("WIFE"), "last");  // a repeated ID: the last row wins
     EXPECT_STREQ(state()->GetSystemString("ONLY_KO"), "ko");
+}
+
+TEST_F(GameStateTest, InitPointsTheDefaultFontAtTheGamesLanguage) {
+    const std::pair<GameSetting::Language, const char*> cases[] = {
+        {GameSetting::LANGUAGE_JAPANESE, "ja"},
+        {GameSetting::LANGUAGE_KOREAN, "ko"},
+        {GameSetting::LANGUAGE_ENGLISH, "en"},
+    };
+    for (const auto& [language, code] : cases) {
+        useLanguage(language);
+        EXPECT_EQ(engine::Fonts::instance().language(), code);
+    }
 }
 
 TEST_F(GameStateTest, LanguageResourcesOverlayTheCommonOnes) {

@@ -120,7 +120,7 @@ void Runner::pumpEvents() {
         if (one.restored) enterForeground();
         happened.quit = happened.quit || one.quit;
     }
-    if (happened.quit) quit_ = true;
+    if (happened.quit || engine::Director::instance().isEndRequested()) quit_ = true;
 }
 
 void Runner::enterBackground() {
@@ -159,6 +159,7 @@ void Runner::frame(float dt) {
     pumpEvents();
     if (quit_ || !engine::Director::instance().isAnimating()) return;
     draw(dt);
+    if (engine::Director::instance().isEndRequested()) quit_ = true;
 }
 
 void Runner::paceTo(double deadline) {

@@ -240,6 +240,7 @@ void Director::reset() {
     if (statsLabel_) statsLabel_->release();
     statsLabel_ = nullptr;
     AutoreleasePool::instance().drain();
+    endRequested_ = false;
     designSize_ = Size(640, 960);
     animationInterval_ = 1.0 / 60;
     displayStats_ = false;

@@ -54,6 +54,10 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    // Asks the platform to end the application after the current frame.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
     // One frame: the pending scene change, timers and actions with dt, the
     // running scene drawn through Renderer::current() when there is one (the
     // platform begins and ends the frame), then the autorelease pool drained.
@@ -98,6 +102,7 @@ private:
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;
     bool animating_ = true;
+    bool endRequested_ = false;
     std::uint64_t frames_ = 0;
     float lastDelta_ = 0;
     float statsTimer_ = 0;

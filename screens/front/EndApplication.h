@@ -1,4 +1,4 @@
 #pragma once
-// Ends the run, as closing the window would. The one place the screens reach
-// past the engine for it: the director has no way to end the application.
+// Ends the run, as closing the window would: the platform stops after the
+// current frame.
 void EndApplication();

@@ -162,4 +162,14 @@ TEST_F(RunnerInputTest, QuitEventStopsFrames) {
     EXPECT_EQ(runner().frameCount(), frames);
 }
 
+TEST_F(RunnerInputTest, DirectorEndStopsAfterTheCurrentFrame) {
+    engine::Scene* scene = engine::Scene::create();
+    runScene(scene);
+    scene->scheduleOnce([](float) { engine::Director::instance().end(); }, 0, "end");
+    long frames = runner().frameCount();
+    stepFrames(5);
+    EXPECT_TRUE(runner().quitRequested());
+    EXPECT_EQ(runner().frameCount(), frames + 1);
+}
+
 }  // namespace

@@ -151,6 +151,7 @@ TEST_F(FontsTest, BoxAlignmentPlacesTheLine) {
 }
 
 TEST_F(FontsTest, UnknownFontsFallBackToTheDefaultWithALogLine) {
+    Fonts::instance().clear();  // names resolved by an earlier test would not be logged again
     Fonts::instance().setLanguage("en");
     const std::string fallback = engine::fontlookup::forLanguage("en").file;
     OffscreenTarget target(200, 60, Size(200, 60));

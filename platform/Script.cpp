@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace platform {
 namespace {
@@ -200,7 +200,7 @@ private:
     static std::string parseText(const Signature& signature, const std::string& text,
                                  ScriptCommand& command) {
         command.text = text;
-        if (!isValidUtf8(text)) return "text is not valid UTF-8";
+        if (!engine::utf8::isValid(text)) return "text is not valid UTF-8";
         if (signature.kind == Kind::Type && text.empty()) return "'type' needs text";
         if (signature.kind == Kind::Shot && !endsWithPng(text)) return "'shot' needs a .png file name";
         return "";

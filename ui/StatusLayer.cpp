@@ -64,20 +64,20 @@ bool StatusLayer::initCore() {
     CreateSprite(this, state->GetResource("SPERM"), 200, h - 70, 0, -1);
     CreateSprite(this, state->GetResource("AP_MARK"), 200, h - 25, 0, -1);
 
-    struct Spec {
+    struct LabelPlace {
         int tag, x, y, size;
         engine::Vec2 anchor;
     };
-    const Spec labels[] = {
+    const LabelPlace labels[] = {
         {TAG_HEALTH, 220, h - 70, 32, engine::Vec2(0, 0.5f)},
         {TAG_AP, 220, h - 25, 32, engine::Vec2(0, 0.5f)},
         {TAG_GOLD, 620, h - 40, 32, engine::Vec2(1, 0.5f)},
         {TAG_INCOME, 620, h - 70, 24, engine::Vec2(1, 0.5f)},
     };
-    for (const Spec& spec : labels) {
-        engine::Label* label = CreateLabel(this, "", spec.x, spec.y, spec.size, kBlack, 20, spec.tag);
+    for (const LabelPlace& place : labels) {
+        engine::Label* label = CreateLabel(this, "", place.x, place.y, place.size, kBlack, 20, place.tag);
         if (!label) return false;
-        label->setAnchorPoint(spec.anchor);
+        label->setAnchorPoint(place.anchor);
     }
 
     RefreshData();

@@ -15,19 +15,14 @@
 #include "model/Human.h"
 #include "screens/home/MainHelp.h"
 #include "tests/screens/FrontFixture.h"
+#include "tests/screens/LookLanguages.h"
 #include "ui/SceneManager.h"
 
 namespace {
 
-struct Language {
-    GameSetting::Language id;
-    const char* code;
-};
-const Language kLanguages[] = {
-    {GameSetting::LANGUAGE_KOREAN, "ko"},
-    {GameSetting::LANGUAGE_ENGLISH, "en"},
-    {GameSetting::LANGUAGE_JAPANESE, "ja"},
-};
+using looktest::kLanguages;
+using looktest::Language;
+using looktest::LanguageName;
 
 engine::MenuItem* OwningItem(engine::Node* node) {
     for (engine::Node* n = node; n; n = n->getParent())
@@ -140,10 +135,6 @@ TEST_P(FrontLookTest, MainScreenWithALargeFamilyAndItsHelp) {
                                            0);
     stepFrames(2);
     check("rename");
-}
-
-std::string LanguageName(const ::testing::TestParamInfo<Language>& param) {
-    return param.param.code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FrontLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

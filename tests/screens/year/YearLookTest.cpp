@@ -10,20 +10,15 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
+#include "tests/screens/LookLanguages.h"
 #include "tests/screens/year/YearFixture.h"
 #include "ui/HumanPanel.h"
 
 namespace {
 
-struct Language {
-    GameSetting::Language id;
-    const char* code;
-};
-const Language kLanguages[] = {
-    {GameSetting::LANGUAGE_KOREAN, "ko"},
-    {GameSetting::LANGUAGE_ENGLISH, "en"},
-    {GameSetting::LANGUAGE_JAPANESE, "ja"},
-};
+using looktest::kLanguages;
+using looktest::Language;
+using looktest::LanguageName;
 
 engine::Rect WorldBox(engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -247,10 +242,6 @@ TEST_P(YearLookTest, GamblingAndCounterAttack) {
     answer("VIOLENCE_COUNTER");
     ASSERT_EQ(current(), NewYear::EV_VIOLENCE_COUNTER);
     look("counter-attack");
-}
-
-std::string LanguageName(const ::testing::TestParamInfo<Language>& param) {
-    return param.param.code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, YearLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

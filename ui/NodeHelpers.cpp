@@ -56,14 +56,8 @@ const char* GetFontPath() {
 
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize,
                            engine::Color3B color, int zOrder, int tag) {
-    engine::Label* label = engine::Label::create(OrEmpty(text), GetFontPath(), static_cast<float>(fontSize));
-    if (!label) {
-        engine::log("Label '%s' create failed!", OrEmpty(text));
-        return nullptr;
-    }
-    label->setColor(color);
-    Place(parent, label, x, y, zOrder, tag);
-    return label;
+    // A box of 0 x 0 is a single line as wide as its text.
+    return CreateLabel(parent, text, x, y, fontSize, 0, 0, engine::TextAlign::Left, color, zOrder, tag);
 }
 
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int zOrder,

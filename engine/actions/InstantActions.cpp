@@ -3,13 +3,6 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-}  // namespace
 
 CallFunc* CallFunc::create(std::function<void()> fn) {
     return autoreleased(new CallFunc(std::move(fn)));

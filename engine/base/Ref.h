@@ -43,6 +43,13 @@ private:
     bool draining_ = false;
 };
 
+// Hands a new object's first reference to the pool and returns it typed.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Releases the held reference on destruction; for owners outside the scene graph.
 template <class T>
 class RefPtr {

@@ -203,10 +203,3 @@ void TitleNewGame::HostImportEnded() {
     screen->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                                engine::CallFunc::create([screen] { screen->ImportEnd(); })));
 }
-
-#if BRENVALE_HAVE_JNI
-// Called by the host when it has copied the chosen file into the slot.
-extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_ImportEnd(JNIEnv*, jclass) {
-    TitleNewGame::HostImportEnded();
-}
-#endif

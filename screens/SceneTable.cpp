@@ -1,5 +1,6 @@
 #include "screens/SceneTable.h"
 
+#include "screens/courtship/NewRelationship.h"
 #include "screens/front/Intro.h"
 #include "screens/front/NameChange.h"
 #include "screens/front/NewGame.h"
@@ -31,7 +32,8 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
     {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_FRIEND_LIST, nullptr},
-    {SceneManager::SCENE_NEW_RELATIONSHIP, nullptr},
+    {SceneManager::SCENE_NEW_RELATIONSHIP,
+     [](R r) { return NewRelationship::scene(static_cast<Human*>(r.first), static_cast<const char*>(r.second)); }},
     {SceneManager::SCENE_PROPOSE, nullptr},
     {SceneManager::SCENE_WIFE_LIST, nullptr},
     {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},

@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/render/Fonts.h"
-#include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/home/MainHelp.h"
 #include "tests/screens/FrontFixture.h"
+#include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "ui/SceneManager.h"
 
@@ -23,25 +21,6 @@ namespace {
 using looktest::kLanguages;
 using looktest::Language;
 using looktest::LanguageName;
-
-engine::MenuItem* OwningItem(engine::Node* node) {
-    for (engine::Node* n = node; n; n = n->getParent())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(n)) return item;
-    return nullptr;
-}
-
-// The box shrunk by a point on each side, and by the line spacing above and
-// below the glyphs: touching edges are not an overlap.
-engine::Rect Inner(engine::Rect r) {
-    const float dy = 1 + r.size.height * 0.12f;
-    return engine::Rect(r.minX() + 1, r.minY() + dy, r.size.width - 2, r.size.height - 2 * dy);
-}
-
-bool IsInside(engine::Node* node, engine::Node* ancestor) {
-    for (engine::Node* n = node; n; n = n->getParent())
-        if (n == ancestor) return true;
-    return false;
-}
 
 class FrontLookTest : public FrontFixture, public ::testing::WithParamInterface<Language> {
 protected:
@@ -60,37 +39,7 @@ protected:
     // it), then saves the screen as shots/front/<lang>-<name>.png.
     void check(const std::string& name, engine::Node* top = nullptr) {
         SCOPED_TRACE(name);
-        engine::Node* root = top ? top : shownScene();
-        std::vector<engine::Label*> labels;
-        for (engine::Label* label : allShown<engine::Label>())
-            if (IsInside(label, root) && label->isVisibleInTree() && !label->getString().empty() &&
-                label->getString() != " ")
-                labels.push_back(label);
-        std::vector<engine::MenuItemImage*> buttons;
-        for (engine::MenuItemImage* item : allShown<engine::MenuItemImage>())
-            if (IsInside(item, root) && item->isVisibleInTree()) buttons.push_back(item);
-
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const engine::Rect box = Inner(worldBox(labels[i]));
-            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 640 && box.minY() >= 0 && box.maxY() <= 960)
-                << "'" << labels[i]->getString() << "' leaves the screen";
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                if (OwningItem(labels[i]) && OwningItem(labels[i]) == OwningItem(labels[j])) continue;
-                EXPECT_FALSE(box.intersects(Inner(worldBox(labels[j]))))
-                    << "'" << labels[i]->getString() << "' overlaps '" << labels[j]->getString() << "'";
-            }
-            engine::MenuItem* own = OwningItem(labels[i]);
-            for (engine::MenuItemImage* button : buttons) {
-                if (button == own) continue;
-                EXPECT_FALSE(box.intersects(Inner(worldBox(button))))
-                    << "'" << labels[i]->getString() << "' runs into a button";
-            }
-            if (own) {
-                const engine::Rect frame = worldBox(own);
-                EXPECT_LE(box.size.width, frame.size.width)
-                    << "'" << labels[i]->getString() << "' is wider than its button";
-            }
-        }
+        looktest::ExpectTextsClear(top ? top : shownScene());
         screenshot("shots/front/" + std::string(GetParam().code) + "-" + name + ".png");
     }
 };

@@ -52,6 +52,9 @@ public:
     // The amount as shown on screen in the current language. The text lives in
     // a static buffer that the next call overwrites.
     static char* MoneyUnit(int amount, MONEY_FORMAT format);
+    // A count with its unit text ("%d%s"): English says "1 vote", "1 yr" with
+    // the unit's "_ONE" text where the table has one.
+    static std::string CountWithUnit(int count, const char* unitId);
 
     // Slot 0..4 -> "save.json", "save2.json" ... "save5.json".
     void SetSaveSlot(int slot);

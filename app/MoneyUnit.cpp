@@ -24,7 +24,9 @@ std::string inTenThousands(long long v, GameState& state) {
     if ((v % 100000000) / 10000 != 0)
         out += std::to_string((v % 100000000) / 10000) + state.GetSystemString("MONEY_UNIT");
     if (v % 10000 != 0 || out.empty())
-        out += std::to_string(v % 10000) + state.GetSystemString("MONEY_UNIT2");
+        out += std::to_string(v % 10000);
+    // The currency word closes every amount, round ones too ("1만골드").
+    out += state.GetSystemString("MONEY_UNIT2");
     return out;
 }
 
@@ -48,4 +50,14 @@ char* GameState::MoneyUnit(int amount, MONEY_FORMAT format) {
         body = inTenThousands(v, *state);
     text = sign ? std::string(1, sign) + body : body;
     return text.data();
+}
+
+std::string GameState::CountWithUnit(int count, const char* unitId) {
+    GameState* state = getInstance();
+    std::string unit = state->GetSystemString(unitId);
+    if (count == 1 && GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH) {
+        const std::string one = state->GetSystemString(std::string(unitId) + "_ONE");
+        if (!one.empty()) unit = one;
+    }
+    return std::to_string(count) + unit;
 }

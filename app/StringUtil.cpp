@@ -1,5 +1,7 @@
 #include "app/StringUtil.h"
 
+#include <cstring>
+
 void ReplaceString(std::string& text, std::string from, std::string to) {
     std::string::size_type at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -43,4 +45,32 @@ std::vector<std::string> SplitString(std::string text, std::string delimiter) {
     std::vector<std::string> pieces;
     split(delimiter, text, std::back_inserter(pieces));
     return pieces;
+}
+
+std::string Trim(const std::string& text) {
+    static const std::string kIdeographicSpace = "\xE3\x80\x80";
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    for (bool moved = true; moved && begin < end;) {
+        moved = false;
+        if (std::strchr(" \t\r\n", text[begin]) && text[begin] != '\0') {
+            ++begin;
+            moved = true;
+        } else if (text.compare(begin, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+            begin += kIdeographicSpace.size();
+            moved = true;
+        }
+    }
+    for (bool moved = true; moved && end > begin;) {
+        moved = false;
+        if (std::strchr(" \t\r\n", text[end - 1]) && text[end - 1] != '\0') {
+            --end;
+            moved = true;
+        } else if (end - begin >= kIdeographicSpace.size() &&
+                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+            end -= kIdeographicSpace.size();
+            moved = true;
+        }
+    }
+    return text.substr(begin, end - begin);
 }

@@ -21,6 +21,10 @@ int Min(int a, int b);
 int split(const std::string& delimiter, const std::string& text,
           std::back_insert_iterator<std::vector<std::string>> out);
 
+// `text` without the spaces, tabs, line breaks and ideographic spaces (U+3000)
+// at either end.
+std::string Trim(const std::string& text);
+
 // split() on one space, or on the given delimiter.
 std::vector<std::string> SplitString(std::string text);
 std::vector<std::string> SplitString(std::string text, std::string delimiter);

@@ -69,6 +69,9 @@ public:
     virtual int GetPlayerGold();
     virtual int GetPlayerHealth();
     virtual int GetPlayerHealthMax();
+    // The health a full recovery gives: his maximum health, half as much
+    // again with the stamina advantage.
+    int GetPlayerHealthFull();
     virtual int GetPlayerAP();
 
     // --- lists; erasing never releases the person, the caller decides

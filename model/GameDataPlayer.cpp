@@ -57,15 +57,22 @@ int GameData::GetPlayerHealthMax() {
 
 void GameData::AddPlayerHealthMax(int d) {
     if (Human* head = GetMe()) head->AddLife(d);
+    // A lower maximum takes the health above it away: "100/99" is no state.
+    if (d < 0 && health_ > GetPlayerHealthFull()) health_ = GetPlayerHealthFull();
     SaveChanged();
     RefreshStatusLayer();
 }
 
-void GameData::RecoverPlayerHealth() {
+int GameData::GetPlayerHealthFull() {
     Human* head = GetMe();
-    health_ = head ? head->GetLife() : 0;
-    if (head && head->GetAdvantage() == Human::ADVANTAGE_SEX)
-        health_ = pinned(static_cast<long long>(health_) * 3 / 2);
+    if (!head) return 0;
+    const int life = head->GetLife() < 0 ? 0 : head->GetLife();
+    if (head->GetAdvantage() == Human::ADVANTAGE_SEX) return pinned(static_cast<long long>(life) * 3 / 2);
+    return life;
+}
+
+void GameData::RecoverPlayerHealth() {
+    health_ = GetPlayerHealthFull();
     SaveChanged();
     RefreshStatusLayer();
 }

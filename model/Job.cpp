@@ -1,11 +1,23 @@
 #include "model/Job.h"
 
+#include "app/GameState.h"
 #include "model/JsonFields.h"
+
+namespace {
+
+std::string WomanName(const std::string& id) {
+    if (id.empty()) return std::string();
+    return GameState::getInstance()->GetSystemString(id + "_F");
+}
+
+}  // namespace
 
 Job::Job(const Json::Value& row)
     : id_(fields::Text(row, "ID")),
       name_(fields::LocalText(row, "ID")),
       nameIs_(name_ + fields::LocalText(row, "IS")),
+      womanName_(WomanName(id_)),
+      womanNameIs_(womanName_ + fields::LocalText(row, "IS")),
       canMan_(fields::Flag(row, "MAN")),
       canWoman_(fields::Flag(row, "WOMAN")),
       formally_(fields::Flag(row, "FORMALLY")),

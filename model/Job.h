@@ -15,6 +15,10 @@ public:
 
     const char* GetID() const { return id_.c_str(); }
     std::string GetName() const { return name_; }
+    // The name for a man or a woman: a job whose title differs for women has
+    // an "<ID>_F" text ("Nun" for the monk in English).
+    std::string GetNameFor(bool male) const { return male || womanName_.empty() ? name_ : womanName_; }
+    std::string GetNameIsFor(bool male) const { return male || womanName_.empty() ? nameIs_ : womanNameIs_; }
     std::string GetNameIs() const { return nameIs_; }
     bool IsCanMan() const { return canMan_; }
     bool IsCanWoman() const { return canWoman_; }
@@ -40,6 +44,8 @@ private:
     std::string id_;
     std::string name_;
     std::string nameIs_;
+    std::string womanName_;
+    std::string womanNameIs_;
     bool canMan_ = false;
     bool canWoman_ = false;
     bool formally_ = false;

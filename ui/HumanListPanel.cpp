@@ -55,7 +55,7 @@ bool HumanListPanel::initWithHuman(Human* human) {
     if (game && game->IsTogether(human)) CreateSprite(this, state->GetResource("HOME"), 54, 18, 11, -1);
 
     Job* job = human->GetJob();
-    std::string jobName = job ? job->GetName() : std::string();
+    std::string jobName = job ? job->GetNameFor(human->GetSex()) : std::string();
     char line[256];
     std::snprintf(line, sizeof line, "%s(%d) %s", human->GetName().c_str(), human->GetAge(), jobName.c_str());
     engine::Label* nameLine = AddLabel(line, 90, 32, 26, 0, 0, 0, 0, 0);

@@ -20,8 +20,8 @@ const char* Text(const char* id) {
     return GameState::getInstance()->GetSystemString(id);
 }
 
-std::string JobName(Job* job) {
-    return job ? job->GetName() : std::string();
+std::string JobName(Job* job, const Human* human) {
+    return job ? job->GetNameFor(human->GetSex()) : std::string();
 }
 
 }  // namespace
@@ -67,9 +67,9 @@ bool HumanPanel::initWithHuman(Human* human) {
 
     char text[512];
     if (!AddLabel(human->GetName().c_str(), 100, h - 48, 26, 0, 0, 0, kNameWidth)) return false;
-    std::snprintf(text, sizeof text, "%d%s", human->GetAge(), Text("AGE_UNIT"));
+    std::snprintf(text, sizeof text, "%s", GameState::CountWithUnit(human->GetAge(), "AGE_UNIT").c_str());
     if (!AddLabel(text, 100, h - 80, 26, 0, 0, 0)) return false;
-    if (!AddLabel(JobName(human->GetJob()).c_str(), 100, h - 112, 26, 0, 0, 0, kNameWidth)) return false;
+    if (!AddLabel(JobName(human->GetJob(), human).c_str(), 100, h - 112, 26, 0, 0, 0, kNameWidth)) return false;
 
     std::snprintf(text, sizeof text, "%s%d %s%d %s%d %s%d", Text("ATTR_POW"), human->GetAttr(Human::ATTR_POW),
                   Text("ATTR_INT"), human->GetAttr(Human::ATTR_INT), Text("ATTR_DEX"),
@@ -112,7 +112,7 @@ bool HumanPanel::AddTypeBlock(int h) {
             {"DAUGHTER", game->GetDaughterNumber(true), h - 400},
         };
         for (const auto& line : lines) {
-            std::snprintf(text, sizeof text, "%s : %d", Text(line.key), line.count);
+            std::snprintf(text, sizeof text, "%s: %d", Text(line.key), line.count);
             if (!AddLabel(text, 20, line.y, 24, 0, 0, 0)) return false;
         }
         return true;
@@ -136,7 +136,7 @@ bool HumanPanel::AddTypeBlock(int h) {
         return true;
     }
     if (human->IsChild()) {
-        std::string dream = human->GetAge() < kDreamAge ? std::string("???") : JobName(human->GetDream());
+        std::string dream = human->GetAge() < kDreamAge ? std::string("???") : JobName(human->GetDream(), human);
         std::snprintf(text, sizeof text, "%s: %s", Text("DREAM"), dream.c_str());
         return AddLabel(text, 20, h - 352, 26, 0, 0, 0, static_cast<int>(getContentSize().width) - 40);
     }

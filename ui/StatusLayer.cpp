@@ -23,7 +23,7 @@ engine::Label* LabelByTag(engine::Node* parent, int tag) {
 
 std::string AgeText(Human* head) {
     if (!head) return std::string();
-    return std::to_string(head->GetAge()) + GameState::getInstance()->GetSystemString("AGE_UNIT");
+    return GameState::CountWithUnit(head->GetAge(), "AGE_UNIT");
 }
 
 }  // namespace
@@ -92,7 +92,11 @@ void StatusLayer::RefreshData() {
     char text[64];
     if (engine::Label* age = LabelByTag(this, TAG_AGE)) age->setString(AgeText(game->GetMe()));
     if (engine::Label* health = LabelByTag(this, TAG_HEALTH)) {
-        std::snprintf(text, sizeof text, "%d/%d", game->GetPlayerHealth(), game->GetPlayerHealthMax());
+        // The maximum shown is what a full recovery gives; a drug's boost
+        // above it reads as full, never as "150/100".
+        const int now = game->GetPlayerHealth();
+        const int full = game->GetPlayerHealthFull();
+        std::snprintf(text, sizeof text, "%d/%d", now, now > full ? now : full);
         health->setString(text);
     }
     if (engine::Label* ap = LabelByTag(this, TAG_AP)) ap->setString(std::to_string(game->GetPlayerAP()));

@@ -3,16 +3,20 @@
 #include <cstdlib>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
 
 constexpr int kFontSize = 32;
+const char* const kBlankNameBox = "NAME_EMPTY";
 const engine::Color3B kTypedColor(226, 121, 7);
 
 engine::Size WindowSize() {
@@ -79,7 +83,20 @@ void NameChangeLayer::setString(const char* text) {
 }
 
 std::string NameChangeLayer::getString() const {
-    return field_->getString();
+    // Read in the middle of an edit, a blank field still gives the old name.
+    const std::string name = Trim(field_->getString());
+    return name.empty() && editing_ ? kept_ : name;
+}
+
+void NameChangeLayer::ShowBlankNameMessage() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    const char* text = GameState::getInstance()->GetSystemString("NAME_EMPTY");
+    if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK, text, kBlankNameBox)) {
+        if (scene)
+            scene->addChild(box, 100);
+        else
+            addChild(box, 100);
+    }
 }
 
 void NameChangeLayer::setEnable(bool enabled) {
@@ -96,6 +113,7 @@ void NameChangeLayer::EditOK(engine::Ref*) {
 
 bool NameChangeLayer::onTextFieldAttachWithIME(engine::TextField* field) {
     if (!editing_) {
+        kept_ = field->getString();
         field->runAction(blink_.get());
         if (cursor_) cursor_->setVisible(true);
         editing_ = true;
@@ -107,6 +125,12 @@ bool NameChangeLayer::onTextFieldAttachWithIME(engine::TextField* field) {
 
 bool NameChangeLayer::onTextFieldDetachWithIME(engine::TextField* field) {
     if (editing_) {
+        // A name is never blank: spaces around it go, and an empty one is
+        // refused with a word to the player and the old name kept.
+        const std::string name = Trim(field->getString());
+        field->setString(name.empty() ? kept_ : name);
+        Squeeze();
+        if (name.empty()) ShowBlankNameMessage();
         field->stopAction(blink_.get());
         field->setOpacity(255);
         if (cursor_) cursor_->setVisible(false);

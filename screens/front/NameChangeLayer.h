@@ -59,6 +59,7 @@ private:
     }
 
     void Squeeze();
+    void ShowBlankNameMessage();
 
     engine::RefPtr<engine::Action> blink_;
     engine::Label* cursor_ = nullptr;               // child
@@ -66,5 +67,6 @@ private:
     engine::MenuItemSprite* okButton_ = nullptr;    // in the menu
     engine::TextField* field_ = nullptr;            // child
     bool editing_ = false;
+    std::string kept_;  // the name before this edit, put back when the edit leaves it blank
     int widthMax_ = kDefaultWidthMax;
 };

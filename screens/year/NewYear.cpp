@@ -14,8 +14,16 @@
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/year/YearText.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/SceneManager.h"
+
+namespace {
+
+const char* const kFarewellBox = "FAREWELL";
+
+}  // namespace
 
 NewYear::NewYear()
     : handlers_{
@@ -35,6 +43,7 @@ NewYear::NewYear()
       } {}
 
 NewYear::~NewYear() {
+    engine::NotificationCenter::instance().removeObserver(this, kFarewellBox);
     // Spouses-to-be of marriages that were never shown would be lost otherwise.
     ReleasePartner(currentEvent_);
     ClearQueue();
@@ -140,14 +149,35 @@ void NewYear::DoEvent() {
 
     yearEnded_ = true;
     if (gameOver_) {
-        // The slot keeps the game as the main screen last saved it.
-        GameSound::getInstance()->StopMusic();
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, nullptr,
-                                               SceneManager::REPLACE_FADE, 0.5f);
+        SayFarewell();
         return;
     }
     DropRemovedPersons();
     GoToMainMenu();
+}
+
+// The head's death closes the game with a word of farewell; its OK leads to
+// the title. The slot keeps the game as the main screen last saved it.
+void NewYear::SayFarewell() {
+    GameSound::getInstance()->StopMusic();
+    if (farewellShown_) return;
+    farewellShown_ = true;
+    const std::string text = year::TextWith("HEAD_FAREWELL", farewellName_);
+    engine::NotificationCenter::instance().addObserver(this, kFarewellBox, [this](const std::string& answer) {
+        if (answer == "OK" || answer == "CLOSE") LeaveForTitle();
+    });
+    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK, text.c_str(), kFarewellBox);
+    if (!box) {
+        LeaveForTitle();
+        return;
+    }
+    addChild(box, 1000);
+}
+
+void NewYear::LeaveForTitle() {
+    engine::NotificationCenter::instance().removeObserver(this, kFarewellBox);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, nullptr,
+                                           SceneManager::REPLACE_FADE, 0.5f);
 }
 
 void NewYear::GoToMainMenu() {

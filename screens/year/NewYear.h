@@ -80,6 +80,8 @@ public:
     void CheckHumanEvent();
     void CheckSpotEvent();
     void GoToMainMenu();
+    void SayFarewell();
+    void LeaveForTitle();
 
     // --- handlers, one per EVENT_TYPE
     void EventBorn();
@@ -181,6 +183,8 @@ private:
     int bornCount_ = 0;
     std::vector<Human*> removedPersons_;  // one reference each
     bool gameOver_ = false;
+    bool farewellShown_ = false;
+    std::string farewellName_;  // "<name> (<age>)" of the head who died
     int goldAtStart_ = 0;
     Handler handlers_[EV_COUNT];
 

@@ -44,14 +44,17 @@ void NewYear::EventDie() {
     Human* dead = Subject();
     const int x = static_cast<int>(width_ / 2);
     const int y = static_cast<int>(height_ / 2 + kPanelRise);
-    ShowMessage(year::Format("%s %s", dead->GetNameIs().c_str(), year::Text("IS_DIE")), 300);
+    ShowMessage(year::Sentence(dead->GetNameIs(), year::Text("IS_DIE")), 300);
     if (dead == game->GetMe()) {
         GameSound::getInstance()->StopMusic();
         GameSound::getInstance()->PlayEffect(GameSound::SE_HERO_DIE);
         ShowPicture(state->GetResource("DIE_EVENT"), x, y, 0);
-        // Nothing else happens this year: the next tap leads to the title.
+        // Nothing else happens this year: the next tap says farewell and
+        // leads to the title.
         ClearQueue();
         gameOver_ = true;
+        farewellName_ = year::Format("%s (%s)", dead->GetName().c_str(),
+                                     GameState::CountWithUnit(dead->GetAge(), "AGE_UNIT").c_str());
     } else {
         ShowPanel(dead, x, y);
         ShowPicture(state->GetResource("DIE_EVENT2"), x, y, 10);
@@ -128,11 +131,11 @@ void NewYear::EventIndipendence() {
     const std::string name = child->GetNameIs();
     const std::string money = GameState::MoneyUnit(child->GetIncome(), GameState::MONEY_UNSIGNED);
     if (GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH) {
-        ShowMessage(year::Format("%s %s\n%s", name.c_str(), year::Text("OUT_HOME"),
+        ShowMessage(year::Format("%s\n%s", year::Sentence(name, year::Text("OUT_HOME")).c_str(),
                                  year::TextWith("SEND_MONEY", money).c_str()),
                     300);
     } else {
-        ShowMessage(year::Format("%s %s\n%s%s", name.c_str(), year::Text("OUT_HOME"), money.c_str(),
+        ShowMessage(year::Format("%s\n%s%s", year::Sentence(name, year::Text("OUT_HOME")).c_str(), money.c_str(),
                                  year::Text("SEND_MONEY")),
                     300);
     }
@@ -143,6 +146,6 @@ void NewYear::EventOutHome() {
     member->SetIncome(0);
     member->Leave();
     ShowPanel(member, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s %s", member->GetNameIs().c_str(), year::Text("OUT_HOME")), 250);
+    ShowMessage(year::Sentence(member->GetNameIs(), year::Text("OUT_HOME")), 250);
     AddRemoved(member);
 }

@@ -71,7 +71,7 @@ void NewYear::EventGamble() {
     GameState::getGame()->AddPlayerGold(-kGambleLoss);
     Human* gambler = Subject();
     ShowPanel(gambler, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s %s\n%s", gambler->GetNameIs().c_str(), year::Text("GAMBLE_EVENT"),
+    ShowMessage(year::Format("%s\n%s", year::Sentence(gambler->GetNameIs(), year::Text("GAMBLE_EVENT")).c_str(),
                              GameState::MoneyUnit(-kGambleLoss, GameState::MONEY_MINUS_ONLY)),
                 270);
 }
@@ -85,8 +85,14 @@ void NewYear::EventViolence() {
     if (head->GetHabit() == Human::HABIT_ILL) ++damage;
     game->AddPlayerHealthMax(-damage);
 
+    // A head who lives alone lashes out at nobody: the outburst costs him and
+    // there is nobody to hit back at.
+    const bool outburst = violent == head;
     ShowPanel(violent, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    std::string text = year::Format("%s %s\n%d%s", violent->GetNameIs().c_str(), year::Text("VIOLENCE_EVENT"),
+    std::string text = year::Format("%s\n%d%s",
+                                    year::Sentence(violent->GetNameIs(),
+                                                   year::Text(outburst ? "VIOLENCE_SELF" : "VIOLENCE_EVENT"))
+                                        .c_str(),
                                     damage, year::Text("VIOLENCE_DAMAGE"));
     const bool headDied = head->IsDead();
     if (headDied) {
@@ -95,7 +101,7 @@ void NewYear::EventViolence() {
         AddEventRightNext(EV_DIE, head, nullptr);
     }
     ShowMessage(text, 290);
-    if (headDied) return;  // the next tap shows his death
+    if (headDied || outburst) return;  // the next tap shows his death or the next event
     AddAnswer("VIOLENCE_COUNTER", 200, &NewYear::CounterAttack);
     AddAnswer("VIOLENCE_FORGIVE", 100, &NewYear::Nothing);
     HideContinue();
@@ -146,15 +152,18 @@ void NewYear::EventElection() {
         engine::Label* label = CreateLabel(eventLayer_, text.c_str(), x, y, kElectionFont, color, 20, -1);
         FitLabel(label, 600);
     };
-    const char* ticket = year::Text("TICKET");
+    // "<name> <count> <votes>": the unit text carries no space of its own here.
+    auto tally = [](const char* name, int count) {
+        return year::Format("%s %s", name, GameState::CountWithUnit(count, "TICKET").c_str());
+    };
     line(year::Text(row->headline), 380, white);
-    line(year::Format("%s %d %s", year::Text(row->rival1), rival1, ticket), 340, white);
-    line(year::Format("%s %d %s", year::Text(row->rival2), rival2, ticket), 300, white);
-    line(year::Format("%s %d %s", game->GetMe()->GetName().c_str(), votes, ticket), 260, yellow);
-    line(year::Format("%s : 1 / %s : %d", year::Text("ME"), year::Text("WIFE"), wives), 200, white);
-    line(year::Format("%s : %d / %s : %d", year::Text("CHILD"), adults, year::Text("CHILD_IN_LAW"), married),
+    line(tally(year::Text(row->rival1), rival1), 340, white);
+    line(tally(year::Text(row->rival2), rival2), 300, white);
+    line(tally(game->GetMe()->GetName().c_str(), votes), 260, yellow);
+    line(year::Format("%s: 1 / %s: %d", year::Text("ME"), year::Text("WIFE"), wives), 200, white);
+    line(year::Format("%s: %d / %s: %d", year::Text("CHILD"), adults, year::Text("CHILD_IN_LAW"), married),
          160, white);
-    if (fans > 0) line(year::Format("%s : %d", year::Text("FANATIC"), fans), 120, white);
+    if (fans > 0) line(year::Format("%s: %d", year::Text("FANATIC"), fans), 120, white);
 
     // A tie with the stronger rival is a loss.
     if (votes > rival1) AddEventRightNext(EV_PRESIDENT, nullptr, nullptr);

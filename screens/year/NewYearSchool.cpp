@@ -16,8 +16,8 @@ const int kQuestionPanelRise = 130;
 const int kPanelRise = 100;
 const std::uint8_t kDisabledOpacity = 64;
 
-std::string JobNameIs(const Job* job) {
-    return job ? job->GetNameIs() : std::string();
+std::string JobNameIs(const Job* job, const Human* person) {
+    return job ? job->GetNameIsFor(person->GetSex()) : std::string();
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ void NewYear::HobbyJob(engine::Ref*) {
 // --- announcements -----------------------------------------------------------
 
 std::string NewYear::JobSentence(Human* child) const {
-    return year::TextWith("GET_A_JOB", JobNameIs(child->GetJob()));
+    return year::TextWith("GET_A_JOB", JobNameIs(child->GetJob(), child));
 }
 
 void NewYear::EventJob() {
@@ -213,7 +213,7 @@ void NewYear::EventFlunk() {
 void NewYear::EventHobby() {
     Human* child = Subject();
     ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s\n%s%s", child->GetNameIs().c_str(), child->GetHobbyName().c_str(),
+    ShowMessage(year::Format("%s\n%s%s", child->GetNameIs().c_str(), year::MidSentence(child->GetHobbyName()).c_str(),
                              year::Text("GET_HOBBY")),
                 200);
 }
@@ -223,7 +223,7 @@ void NewYear::EventDream() {
     child->RandomDream();
     ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
     const std::string name = child->GetNameIs();
-    const std::string dream = JobNameIs(child->GetDream());
+    const std::string dream = JobNameIs(child->GetDream(), child);
     // English puts the job inside the sentence; the others write it first.
     if (GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH) {
         ShowMessage(year::Format("%s\n%s", name.c_str(), year::TextWith("GET_DREAM", dream).c_str()), 200);
@@ -236,5 +236,5 @@ void NewYear::EventRetire() {
     Human* member = Subject();
     member->SetJob("JOB_NONE");
     ShowPanel(member, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s %s", member->GetNameIs().c_str(), year::Text("RETIRE")), 200);
+    ShowMessage(year::Sentence(member->GetNameIs(), year::Text("RETIRE")), 200);
 }

@@ -91,7 +91,7 @@ void NewYear::EventInfo() {
     const int shown = change > GameData::kGoldMax
                           ? GameData::kGoldMax
                           : (change < -GameData::kGoldMax ? -GameData::kGoldMax : static_cast<int>(change));
-    ShowMessage(year::Format("%s : %s", year::Text("MONEY_CHANGE"),
+    ShowMessage(year::Format("%s: %s", year::Text("MONEY_CHANGE"),
                              GameState::MoneyUnit(shown, GameState::MONEY_SIGNED)),
                 280);
 
@@ -100,8 +100,8 @@ void NewYear::EventInfo() {
     int loss = 2 + penalty;
     if (head && head->GetAdvantage() == Human::ADVANTAGE_HEALTH) loss -= 1;
     if (head && head->GetHabit() == Human::HABIT_ILL) loss += 1;
-    ShowMessage(year::Format("%s : %d", year::Text("CHANGE_HEALTH"), loss), 240);
-    ShowMessage(year::Format("(%s : %d)", year::Text("VERY_OLD_PENALTY"), penalty), 200);
+    ShowMessage(year::Format("%s: %d", year::Text("CHANGE_HEALTH"), loss), 240);
+    ShowMessage(year::Format("(%s: %d)", year::Text("VERY_OLD_PENALTY"), penalty), 200);
 
     game->AddPlayerHealthMax(-loss);
     game->RecoverPlayerHealth();
@@ -109,6 +109,6 @@ void NewYear::EventInfo() {
     game->RestoreItem();
     game->RestoreEmployee();
 
-    ShowMessage(year::Format("%s : %d", year::Text("BORN_CHILD_NUMBER"), bornCount_), 160);
+    ShowMessage(year::Format("%s: %d", year::Text("BORN_CHILD_NUMBER"), bornCount_), 160);
     if (head && game->GetPlayerHealthMax() <= 0) AddEvent(EV_DIE, head, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "app/StringUtil.h"
 
@@ -34,6 +35,19 @@ std::string TextWith(const char* id, const std::string& value) {
     std::string text = Text(id);
     ReplaceString(text, "%1", value);
     return text;
+}
+
+std::string Sentence(const std::string& subject, const char* rest) {
+    const bool japanese = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_JAPANESE;
+    return subject + (japanese ? "" : " ") + rest;
+}
+
+std::string MidSentence(const std::string& text) {
+    std::string out = text;
+    if (GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH && !out.empty() &&
+        out[0] >= 'A' && out[0] <= 'Z')
+        out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    return out;
 }
 
 }  // namespace year

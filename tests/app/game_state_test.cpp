@@ -152,11 +152,11 @@ TEST_F(GameStateTest, MoneyUnitInBothNumberSystems) {
     const MoneyCase cases[] = {
         {0, G::MONEY_SIGNED, "+0 G", "+0W"},
         {1234567, G::MONEY_MINUS_ONLY, "1,234,567 G", "123M4567W"},
-        {-10000, G::MONEY_SIGNED, "-10,000 G", "-1M"},
+        {-10000, G::MONEY_SIGNED, "-10,000 G", "-1MW"},
         {123456789, G::MONEY_UNSIGNED, "123,456,789 G", "1E2345M6789W"},
-        {100000000, G::MONEY_SIGNED, "+100,000,000 G", "+1E"},
+        {100000000, G::MONEY_SIGNED, "+100,000,000 G", "+1EW"},
         {0, G::MONEY_UNSIGNED, "0 G", "0W"},
-        {10000, G::MONEY_MINUS_ONLY, "10,000 G", "1M"},
+        {10000, G::MONEY_MINUS_ONLY, "10,000 G", "1MW"},
         {100, G::MONEY_MINUS_ONLY, "100 G", "100W"},
         {1000, G::MONEY_SIGNED, "+1,000 G", "+1000W"},
         {-5, G::MONEY_MINUS_ONLY, "-5 G", "-5W"},
@@ -177,7 +177,7 @@ TEST_F(GameStateTest, MoneyUnitInBothNumberSystems) {
 TEST_F(GameStateTest, MoneyUnitInJapaneseUsesItsOwnUnits) {
     useLanguage(GameSetting::LANGUAGE_JAPANESE);
     EXPECT_STREQ(GameState::MoneyUnit(123456789, GameState::MONEY_SIGNED), "+1o2345m6789Y");
-    EXPECT_STREQ(GameState::MoneyUnit(-20000, GameState::MONEY_MINUS_ONLY), "-2m");
+    EXPECT_STREQ(GameState::MoneyUnit(-20000, GameState::MONEY_MINUS_ONLY), "-2mY") << "a round amount keeps its currency word";
 }
 
 TEST(GameStateSlots, SlotNumbersNameTheSaveFiles) {

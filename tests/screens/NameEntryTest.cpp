@@ -110,7 +110,7 @@ TEST_F(NameEntryTest, RenamingEditsTheFirstNameOnlyAndStoresItOnBack) {
     for (int i = 0; i < 5; ++i) backspace();
     tap(66, 50);  // Back
     stepFrames(1);
-    EXPECT_EQ(son->GetFirstName(), "") << "an emptied name is stored as it is";
+    EXPECT_EQ(son->GetFirstName(), "Jun") << "an emptied name keeps the old one";
     EXPECT_EQ(son->GetLastName(), "Kim");
     ASSERT_EQ(stubbed().size(), 1u);
     EXPECT_EQ(stubbed()[0].first, son);

@@ -36,7 +36,7 @@ TEST_F(TitleTest, BackKeyAsksOnceNoLetsItAskAgainYesQuits) {
 
     backKey();
     ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(findLabelWithText("Quit?"), nullptr);
+    EXPECT_NE(findLabelWithText(text("QUIT_ASK")), nullptr);
     backKey();
     EXPECT_EQ(boxes(), 1u) << "the key is inert while the box is open";
 

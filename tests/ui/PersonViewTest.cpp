@@ -225,7 +225,7 @@ TEST_F(PersonViewTest, TheCardHidesWhatIsNotKnownYet) {
         ASSERT_NE(card, nullptr);
         std::string hobby = c.hobbyKnown ? child->GetHobbyName() : "???";
         EXPECT_NE(LabelWith(card, text("HOBBY") + ": " + hobby), nullptr);
-        std::string dream = c.dreamKnown ? jobName("JOB_MONK") : "???";
+        std::string dream = c.dreamKnown ? GameState::getGame()->FindJob("JOB_MONK", true)->GetNameFor(child->GetSex()) : "???";
         engine::Label* dreamLine = LabelWith(card, text("DREAM") + ": " + dream);
         ASSERT_NE(dreamLine, nullptr);
         EXPECT_EQ(dreamLine->getPosition(), engine::Vec2(20, kCardHeight - 352));
@@ -244,9 +244,9 @@ TEST_F(PersonViewTest, TheCardsLastBlockDependsOnWhoThePersonIs) {
 
     HumanPanel* headCard = HumanPanel::create(head);
     ASSERT_NE(headCard, nullptr);
-    EXPECT_NE(LabelWith(headCard, text("WIFE") + " : 1"), nullptr);
-    EXPECT_NE(LabelWith(headCard, text("SON") + " : 1"), nullptr);
-    EXPECT_NE(LabelWith(headCard, text("DAUGHTER") + " : 2"), nullptr);
+    EXPECT_NE(LabelWith(headCard, text("WIFE") + ": 1"), nullptr);
+    EXPECT_NE(LabelWith(headCard, text("SON") + ": 1"), nullptr);
+    EXPECT_NE(LabelWith(headCard, text("DAUGHTER") + ": 2"), nullptr);
 
     HumanPanel* wifeCard = HumanPanel::create(wife);
     ASSERT_NE(wifeCard, nullptr);
@@ -256,7 +256,7 @@ TEST_F(PersonViewTest, TheCardsLastBlockDependsOnWhoThePersonIs) {
     engine::Label* hope = LabelWith(wifeCard, GameState::MoneyUnit(30000, GameState::MONEY_UNSIGNED));
     ASSERT_NE(hope, nullptr);
     EXPECT_EQ(hope->getAnchorPoint(), engine::Vec2(1, 0));
-    EXPECT_EQ(LabelWith(wifeCard, text("WIFE") + " : 1"), nullptr);
+    EXPECT_EQ(LabelWith(wifeCard, text("WIFE") + ": 1"), nullptr);
 
     EXPECT_EQ(HumanPanel::create(nullptr), nullptr);
     EXPECT_EQ(HumanListPanel::create(nullptr), nullptr);

@@ -39,8 +39,8 @@ TEST_F(YearDriverTest, QuietYearShowsOnlyTheSummaryAndPaysTheIncome) {
     EXPECT_EQ(game()->GetPlayerAP(), 11);  // 10 a year, +1 for the faithful head
     const std::string change =
         std::string(GameState::MoneyUnit(game()->GetPlayerGold() - gold, GameState::MONEY_SIGNED));
-    EXPECT_NE(message().find(text("MONEY_CHANGE") + " : " + change), std::string::npos) << message();
-    EXPECT_NE(message().find(text("BORN_CHILD_NUMBER") + " : 0"), std::string::npos);
+    EXPECT_NE(message().find(text("MONEY_CHANGE") + ": " + change), std::string::npos) << message();
+    EXPECT_NE(message().find(text("BORN_CHILD_NUMBER") + ": 0"), std::string::npos);
 
     next();
     stepSeconds(0.7f);
@@ -69,8 +69,8 @@ TEST_F(YearDriverTest, OldAgeAndHabitsSetTheHealthLoss) {
         beginYear();
         while (current() != NewYear::EV_INFO && year()) next();
         EXPECT_EQ(head->GetLife(), 50 - c.loss);
-        EXPECT_NE(message().find(text("CHANGE_HEALTH") + " : " + std::to_string(c.loss)), std::string::npos);
-        EXPECT_NE(message().find("(" + text("VERY_OLD_PENALTY") + " : " + std::to_string(c.penalty) + ")"),
+        EXPECT_NE(message().find(text("CHANGE_HEALTH") + ": " + std::to_string(c.loss)), std::string::npos);
+        EXPECT_NE(message().find("(" + text("VERY_OLD_PENALTY") + ": " + std::to_string(c.penalty) + ")"),
                   std::string::npos);
     }
 }
@@ -169,6 +169,8 @@ TEST_F(YearDriverTest, TheHeadDyingInTheSummaryEndsAtTheTitleWithoutSaving) {
     EXPECT_TRUE(year()->IsGameOver());
     EXPECT_TRUE(continueShown());
     next();
+    ASSERT_NE(farewellBox(), nullptr);
+    closeFarewell();
     stepSeconds(0.7f);
     EXPECT_TRUE(atTitle());
     // Nobody was taken off the lists and the slot was not written.

@@ -58,7 +58,7 @@ TEST_F(YearHouseholdTest, BirthsAndTheirGift) {
             ++births;
             EXPECT_EQ(year()->GetCurrentEvent().subject, mother);
             Human* child = game()->GetFamily().back();
-            const char* line = child->GetType() == Human::TYPE_SON ? "BIRTH_SON" : "BIRTH_DAUGHTER";
+            const char* line = child->GetType() == Human::TYPE_SON ? "BIRTH_SON": "BIRTH_DAUGHTER";
             EXPECT_NE(message().find(mother->GetName() + text(line)), std::string::npos) << message();
             EXPECT_EQ(messageHas("BORN_INCOME"), c.gift > 0);
             EXPECT_EQ(PanelsIn(eventLayer()), 2);
@@ -68,7 +68,7 @@ TEST_F(YearHouseholdTest, BirthsAndTheirGift) {
         EXPECT_EQ(game()->GetFamily().size(), familyBefore + c.births);
         ASSERT_EQ(current(), NewYear::EV_INFO);
         EXPECT_EQ(year()->GetBornCount(), c.births);
-        EXPECT_NE(message().find(text("BORN_CHILD_NUMBER") + " : " + std::to_string(c.births)),
+        EXPECT_NE(message().find(text("BORN_CHILD_NUMBER") + ": " + std::to_string(c.births)),
                   std::string::npos);
         // The summary's money change counts the gift paid before it.
         EXPECT_EQ(game()->GetPlayerGold() - gold, c.gift + game()->GetTotalIncome());

@@ -81,7 +81,7 @@ TEST_F(YearIncidentTest, ViolenceHurtsTheHeadAndAnswersDecideWhatFollows) {
     }
 }
 
-TEST_F(YearIncidentTest, AViolentHeadAloneHurtsHimselfTwice) {
+TEST_F(YearIncidentTest, AViolentHeadAloneHurtsOnlyHimselfAndCannotHitBack) {
     Human* head = startGame(31);
     head->SetHabit(Human::HABIT_VIOLENCE);
     makeMiserable();
@@ -89,9 +89,13 @@ TEST_F(YearIncidentTest, AViolentHeadAloneHurtsHimselfTwice) {
     beginYear();
     ASSERT_EQ(current(), NewYear::EV_VIOLENCE);
     EXPECT_EQ(year()->GetCurrentEvent().subject, head);
-    answer("VIOLENCE_COUNTER");
-    ASSERT_EQ(current(), NewYear::EV_VIOLENCE_COUNTER);
-    EXPECT_EQ(head->GetLife(), life - 2);
+    EXPECT_EQ(head->GetLife(), life - 1);
+    EXPECT_TRUE(messageHas("VIOLENCE_SELF"));
+    EXPECT_FALSE(messageHas("VIOLENCE_EVENT"));
+    EXPECT_EQ(answerItem("VIOLENCE_COUNTER"), nullptr) << "nobody to hit back at";
+    EXPECT_TRUE(continueShown());
+    next();
+    EXPECT_NE(current(), NewYear::EV_VIOLENCE_COUNTER);
 }
 
 TEST_F(YearIncidentTest, AViolentHeadHitsSomeoneElse) {
@@ -140,6 +144,15 @@ TEST_F(YearIncidentTest, TheHeadKilledByViolenceEndsTheYearAtTheTitle) {
     EXPECT_EQ(year()->GetCurrentEvent().subject, head);
     EXPECT_TRUE(queued().empty());
     next();
+    // A farewell with his name and age comes before the title.
+    ASSERT_NE(farewellBox(), nullptr);
+    std::string farewell = text("HEAD_FAREWELL");
+    farewell.replace(farewell.find("%1"), 2,
+                     head->GetName() + " (" + std::to_string(head->GetAge()) + text("AGE_UNIT") + ")");
+    EXPECT_NE(findLabelWithText(farewell), nullptr);
+    stepSeconds(0.7f);
+    EXPECT_FALSE(atTitle());
+    closeFarewell();
     stepSeconds(0.7f);
     EXPECT_TRUE(atTitle());
 }
@@ -176,7 +189,7 @@ TEST_F(YearIncidentTest, ElectionsAreWonOnlyByBeatingTheStrongerRival) {
         const std::string headline = c.officesWon == 0 ? "ELECTION_DONE" : "ELECTION_DONE2";
         EXPECT_TRUE(messageHas(headline.c_str()));
         EXPECT_NE(
-            message().find(game()->GetMe()->GetName() + " " + std::to_string(c.votes) + " " + text("TICKET")),
+            message().find(game()->GetMe()->GetName() + " " + std::to_string(c.votes) + text("TICKET")),
             std::string::npos)
             << message();
         EXPECT_EQ(messageHas("FANATIC"), c.fans > 0);

@@ -5,6 +5,7 @@
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Job.h"
+#include "screens/year/YearText.h"
 #include "tests/screens/year/YearFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
     // The announcement of the child's current job.
     std::string jobSentence(Human* child) {
         std::string sentence = text("GET_A_JOB");
-        sentence.replace(sentence.find("%1"), 2, child->GetJob()->GetNameIs());
+        sentence.replace(sentence.find("%1"), 2, child->GetJob()->GetNameIsFor(child->GetSex()));
         return sentence;
     }
 };
@@ -207,7 +208,7 @@ TEST_F(YearSchoolTest, AHobbyIsAnnouncedOnlyWhenOneIsFound) {
         if (child->GetHobby() >= 0) {
             sawHobby = true;
             EXPECT_EQ(current(), NewYear::EV_HOBBY);
-            EXPECT_NE(message().find(child->GetHobbyName() + text("GET_HOBBY")), std::string::npos);
+            EXPECT_NE(message().find(year::MidSentence(child->GetHobbyName()) + text("GET_HOBBY")), std::string::npos);
         } else {
             sawNone = true;
             EXPECT_EQ(current(), NewYear::EV_INFO);

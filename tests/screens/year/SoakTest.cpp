@@ -133,7 +133,10 @@ protected:
             return false;
         }
         for (int shown = 0; NewYear* layer = year(); ++shown) {
-            if (layer->IsYearEnded()) break;
+            if (layer->IsYearEnded()) {
+                if (layer->IsGameOver()) return false;  // the farewell waits for its OK
+                break;
+            }
             std::vector<engine::MenuItem*> items = choices();
             ++events;
             ++shownByType_[layer->GetCurrentEvent().type];

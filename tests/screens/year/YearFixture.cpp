@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "screens/SceneTable.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -201,8 +202,25 @@ bool YearFixture::continueShown() const {
     return item && item->isVisible();
 }
 
+CustomMessageBox* YearFixture::farewellBox() const {
+    NewYear* layer = year();
+    if (!layer) return nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* box = dynamic_cast<CustomMessageBox*>(child)) return box;
+    return nullptr;
+}
+
+void YearFixture::closeFarewell() {
+    tap(320, 420);  // the box's OK
+}
+
 void YearFixture::finishYear() {
     for (int step = 0; step < 200 && year(); ++step) {
+        if (farewellBox()) {
+            closeFarewell();
+            stepFrames(1);
+            continue;
+        }
         if (continueShown()) {
             next();
             continue;

@@ -19,6 +19,8 @@ class Node;
 
 class GameData;
 
+class CustomMessageBox;
+
 class YearFixture : public EngineFixture {
 public:
     static constexpr int kMainMarker = 9100;
@@ -60,6 +62,9 @@ protected:
     engine::MenuItem* answerItem(const char* captionId) const;
     void answer(const char* captionId);
     bool continueShown() const;
+    // The farewell box shown when the head has died, or null; its OK leads on.
+    CustomMessageBox* farewellBox() const;
+    void closeFarewell();
     // Taps through information events, answering questions with their top
     // button, until the year-end has left the screen.
     void finishYear();

@@ -23,8 +23,7 @@ std::string inTenThousands(long long v, GameState& state) {
     if (v / 100000000 > 0) out += std::to_string(v / 100000000) + state.GetSystemString("MONEY_UNIT-1");
     if ((v % 100000000) / 10000 != 0)
         out += std::to_string((v % 100000000) / 10000) + state.GetSystemString("MONEY_UNIT");
-    if (v % 10000 != 0 || out.empty())
-        out += std::to_string(v % 10000);
+    if (v % 10000 != 0 || out.empty()) out += std::to_string(v % 10000);
     // The currency word closes every amount, round ones too ("1만골드").
     out += state.GetSystemString("MONEY_UNIT2");
     return out;

@@ -67,7 +67,8 @@ std::string Trim(const std::string& text) {
             --end;
             moved = true;
         } else if (end - begin >= kIdeographicSpace.size() &&
-                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(),
+                                kIdeographicSpace) == 0) {
             end -= kIdeographicSpace.size();
             moved = true;
         }

@@ -69,7 +69,8 @@ bool HumanPanel::initWithHuman(Human* human) {
     if (!AddLabel(human->GetName().c_str(), 100, h - 48, 26, 0, 0, 0, kNameWidth)) return false;
     std::snprintf(text, sizeof text, "%s", GameState::CountWithUnit(human->GetAge(), "AGE_UNIT").c_str());
     if (!AddLabel(text, 100, h - 80, 26, 0, 0, 0)) return false;
-    if (!AddLabel(JobName(human->GetJob(), human).c_str(), 100, h - 112, 26, 0, 0, 0, kNameWidth)) return false;
+    if (!AddLabel(JobName(human->GetJob(), human).c_str(), 100, h - 112, 26, 0, 0, 0, kNameWidth))
+        return false;
 
     std::snprintf(text, sizeof text, "%s%d %s%d %s%d %s%d", Text("ATTR_POW"), human->GetAttr(Human::ATTR_POW),
                   Text("ATTR_INT"), human->GetAttr(Human::ATTR_INT), Text("ATTR_DEX"),
@@ -136,7 +137,8 @@ bool HumanPanel::AddTypeBlock(int h) {
         return true;
     }
     if (human->IsChild()) {
-        std::string dream = human->GetAge() < kDreamAge ? std::string("???") : JobName(human->GetDream(), human);
+        std::string dream =
+            human->GetAge() < kDreamAge ? std::string("???") : JobName(human->GetDream(), human);
         std::snprintf(text, sizeof text, "%s: %s", Text("DREAM"), dream.c_str());
         return AddLabel(text, 20, h - 352, 26, 0, 0, 0, static_cast<int>(getContentSize().width) - 40);
     }

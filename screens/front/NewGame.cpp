@@ -140,8 +140,8 @@ bool NewGame::setUp() {
     ShowRolled();
 
     const char* green = state->GetResource("GREEN_BUTTON");
-    CreateTextMenuItem(menu_, green, green, GameState::getInstance()->GetSystemString("ROLL"), w / 2, h - 750, 24, this, &NewGame::RandomSetting,
-                       engine::Color3B(0, 0, 0), 10, -1);
+    CreateTextMenuItem(menu_, green, green, GameState::getInstance()->GetSystemString("ROLL"), w / 2, h - 750,
+                       24, this, &NewGame::RandomSetting, engine::Color3B(0, 0, 0), 10, -1);
     CreateSprite(this, state->GetResource("BOX_LINE"), w / 2, h - 650, 0, -1);
 
     engine::NotificationCenter::instance().addObserver(

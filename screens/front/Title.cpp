@@ -84,7 +84,8 @@ void Title::onEnterTransitionDidFinish() {
 void Title::keyBackClicked() {
     if (quitLock_) return;
     quitLock_ = true;
-    if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO, GameState::getInstance()->GetSystemString("QUIT_ASK"), kQuitBox)) {
+    if (CustomMessageBox* box = CustomMessageBox::create(
+            CustomMessageBox::BOX_YES_NO, GameState::getInstance()->GetSystemString("QUIT_ASK"), kQuitBox)) {
         box->setPosition(0, 0);
         addChild(box, 100);
     } else {

@@ -135,8 +135,8 @@ void NewYear::EventIndipendence() {
                                  year::TextWith("SEND_MONEY", money).c_str()),
                     300);
     } else {
-        ShowMessage(year::Format("%s\n%s%s", year::Sentence(name, year::Text("OUT_HOME")).c_str(), money.c_str(),
-                                 year::Text("SEND_MONEY")),
+        ShowMessage(year::Format("%s\n%s%s", year::Sentence(name, year::Text("OUT_HOME")).c_str(),
+                                 money.c_str(), year::Text("SEND_MONEY")),
                     300);
     }
 }

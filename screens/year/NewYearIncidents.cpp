@@ -71,9 +71,10 @@ void NewYear::EventGamble() {
     GameState::getGame()->AddPlayerGold(-kGambleLoss);
     Human* gambler = Subject();
     ShowPanel(gambler, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s\n%s", year::Sentence(gambler->GetNameIs(), year::Text("GAMBLE_EVENT")).c_str(),
-                             GameState::MoneyUnit(-kGambleLoss, GameState::MONEY_MINUS_ONLY)),
-                270);
+    ShowMessage(
+        year::Format("%s\n%s", year::Sentence(gambler->GetNameIs(), year::Text("GAMBLE_EVENT")).c_str(),
+                     GameState::MoneyUnit(-kGambleLoss, GameState::MONEY_MINUS_ONLY)),
+        270);
 }
 
 void NewYear::EventViolence() {
@@ -89,11 +90,11 @@ void NewYear::EventViolence() {
     // there is nobody to hit back at.
     const bool outburst = violent == head;
     ShowPanel(violent, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    std::string text = year::Format("%s\n%d%s",
-                                    year::Sentence(violent->GetNameIs(),
-                                                   year::Text(outburst ? "VIOLENCE_SELF" : "VIOLENCE_EVENT"))
-                                        .c_str(),
-                                    damage, year::Text("VIOLENCE_DAMAGE"));
+    std::string text = year::Format(
+        "%s\n%d%s",
+        year::Sentence(violent->GetNameIs(), year::Text(outburst ? "VIOLENCE_SELF" : "VIOLENCE_EVENT"))
+            .c_str(),
+        damage, year::Text("VIOLENCE_DAMAGE"));
     const bool headDied = head->IsDead();
     if (headDied) {
         text += "\n";

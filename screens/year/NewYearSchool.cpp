@@ -213,8 +213,8 @@ void NewYear::EventFlunk() {
 void NewYear::EventHobby() {
     Human* child = Subject();
     ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
-    ShowMessage(year::Format("%s\n%s%s", child->GetNameIs().c_str(), year::MidSentence(child->GetHobbyName()).c_str(),
-                             year::Text("GET_HOBBY")),
+    ShowMessage(year::Format("%s\n%s%s", child->GetNameIs().c_str(),
+                             year::MidSentence(child->GetHobbyName()).c_str(), year::Text("GET_HOBBY")),
                 200);
 }
 

@@ -177,7 +177,8 @@ TEST_F(GameStateTest, MoneyUnitInBothNumberSystems) {
 TEST_F(GameStateTest, MoneyUnitInJapaneseUsesItsOwnUnits) {
     useLanguage(GameSetting::LANGUAGE_JAPANESE);
     EXPECT_STREQ(GameState::MoneyUnit(123456789, GameState::MONEY_SIGNED), "+1o2345m6789Y");
-    EXPECT_STREQ(GameState::MoneyUnit(-20000, GameState::MONEY_MINUS_ONLY), "-2mY") << "a round amount keeps its currency word";
+    EXPECT_STREQ(GameState::MoneyUnit(-20000, GameState::MONEY_MINUS_ONLY), "-2mY")
+        << "a round amount keeps its currency word";
 }
 
 TEST(GameStateSlots, SlotNumbersNameTheSaveFiles) {

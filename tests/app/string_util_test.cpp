@@ -92,3 +92,20 @@ TEST(MaxMin, PickTheLargerAndSmaller) {
 }
 
 }  // namespace
+
+TEST(Trim, TakesBlanksOffBothEndsOnly) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {" \t\n", ""},
+        {"\xE3\x80\x80", ""},  // an ideographic space alone
+        {"  Tom ", "Tom"},
+        {"Mary Ann", "Mary Ann"},
+        {"\xE3\x80\x80\xE5\xA4\xAA\xE9\x83\x8E\xE3\x80\x80", "\xE5\xA4\xAA\xE9\x83\x8E"},
+        {" \xEA\xB9\x80 ", "\xEA\xB9\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Trim(c.in), c.out) << '"' << c.in << '"';
+}

@@ -92,6 +92,21 @@ TEST_F(NameEntryTest, EditAndOkSwitchOnceAndTheChunksFlyAway) {
     EXPECT_LT(field->getOpacity(), 200);
 }
 
+TEST_F(NameEntryTest, ABlankNameIsRefusedWithAMessageAndTheOldNameKept) {
+    NameChangeLayer* widget = showWidget("Tom");
+    widget->Edit(nullptr);
+    for (int i = 0; i < 3; ++i) backspace();
+    typeText("   ");
+    widget->EditOK(nullptr);
+    EXPECT_EQ(widget->getString(), "Tom");
+    EXPECT_NE(findLabelWithText(text("NAME_EMPTY")), nullptr) << "the player is told why";
+
+    widget->Edit(nullptr);
+    typeText("  ");
+    widget->EditOK(nullptr);
+    EXPECT_EQ(widget->getString(), "Tom") << "spaces around a name are dropped";
+}
+
 TEST_F(NameEntryTest, RenamingEditsTheFirstNameOnlyAndStoresItOnBack) {
     stubScene(SceneManager::SCENE_FAMILY_DETAIL);
     startGame();

@@ -236,6 +236,54 @@ TEST_F(StatusBarTest, HealthApAndAgeAreRewrittenOnEveryChange) {
     EXPECT_EQ(label(StatusLayer::TAG_GENERATION), nullptr);
 }
 
+// Health and its maximum never part ways on screen: the stamina advantage's
+// full recovery, a drug's boost and a lowered maximum all read as true.
+TEST_F(StatusBarTest, HealthNeverReadsAboveItsMaximum) {
+    GameData* game = GameState::getGame();
+    struct Case {
+        const char* what;
+        int advantage, life;
+        void (*act)(GameData*);
+        const char* shown;
+    } const cases[] = {
+        {"stamina advantage, full recovery", Human::ADVANTAGE_SEX, 100,
+         [](GameData* g) { g->RecoverPlayerHealth(); }, "150/150"},
+        {"plain full recovery", Human::ADVANTAGE_FAITHFUL, 100, [](GameData* g) { g->RecoverPlayerHealth(); },
+         "100/100"},
+        {"the maximum drops by one", Human::ADVANTAGE_FAITHFUL, 100,
+         [](GameData* g) {
+             g->RecoverPlayerHealth();
+             g->AddPlayerHealthMax(-1);
+         },
+         "99/99"},
+        {"the maximum drops to nothing", Human::ADVANTAGE_FAITHFUL, 1,
+         [](GameData* g) {
+             g->RecoverPlayerHealth();
+             g->AddPlayerHealthMax(-1);
+         },
+         "0/0"},
+        {"a drug's boost above full", Human::ADVANTAGE_FAITHFUL, 100,
+         [](GameData* g) {
+             g->RecoverPlayerHealth();
+             g->AddPlayerHealth(g->GetPlayerHealthMax());
+         },
+         "200/200"},
+        {"a raised maximum leaves health as it was", Human::ADVANTAGE_FAITHFUL, 100,
+         [](GameData* g) {
+             g->SetPlayerHealth(40);
+             g->AddPlayerHealthMax(5);
+         },
+         "40/105"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        head->SetAdvantage(c.advantage);
+        head->SetLife(c.life);
+        c.act(game);
+        EXPECT_EQ(label(StatusLayer::TAG_HEALTH)->getString(), c.shown);
+    }
+}
+
 TEST_F(StatusBarTest, TheGenerationAndTheClearMarksShowWhatTheFamilyHasDone) {
     GameState::getGame()->IncreaseGeneration();
     GameState::getGame()->IncreaseGeneration();

@@ -225,7 +225,9 @@ TEST_F(PersonViewTest, TheCardHidesWhatIsNotKnownYet) {
         ASSERT_NE(card, nullptr);
         std::string hobby = c.hobbyKnown ? child->GetHobbyName() : "???";
         EXPECT_NE(LabelWith(card, text("HOBBY") + ": " + hobby), nullptr);
-        std::string dream = c.dreamKnown ? GameState::getGame()->FindJob("JOB_MONK", true)->GetNameFor(child->GetSex()) : "???";
+        std::string dream = c.dreamKnown
+                                ? GameState::getGame()->FindJob("JOB_MONK", true)->GetNameFor(child->GetSex())
+                                : "???";
         engine::Label* dreamLine = LabelWith(card, text("DREAM") + ": " + dream);
         ASSERT_NE(dreamLine, nullptr);
         EXPECT_EQ(dreamLine->getPosition(), engine::Vec2(20, kCardHeight - 352));

@@ -58,7 +58,7 @@ TEST_F(YearHouseholdTest, BirthsAndTheirGift) {
             ++births;
             EXPECT_EQ(year()->GetCurrentEvent().subject, mother);
             Human* child = game()->GetFamily().back();
-            const char* line = child->GetType() == Human::TYPE_SON ? "BIRTH_SON": "BIRTH_DAUGHTER";
+            const char* line = child->GetType() == Human::TYPE_SON ? "BIRTH_SON" : "BIRTH_DAUGHTER";
             EXPECT_NE(message().find(mother->GetName() + text(line)), std::string::npos) << message();
             EXPECT_EQ(messageHas("BORN_INCOME"), c.gift > 0);
             EXPECT_EQ(PanelsIn(eventLayer()), 2);

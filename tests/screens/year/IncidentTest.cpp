@@ -188,9 +188,8 @@ TEST_F(YearIncidentTest, ElectionsAreWonOnlyByBeatingTheStrongerRival) {
         ASSERT_EQ(current(), NewYear::EV_ELECTION);
         const std::string headline = c.officesWon == 0 ? "ELECTION_DONE" : "ELECTION_DONE2";
         EXPECT_TRUE(messageHas(headline.c_str()));
-        EXPECT_NE(
-            message().find(game()->GetMe()->GetName() + " " + std::to_string(c.votes) + text("TICKET")),
-            std::string::npos)
+        EXPECT_NE(message().find(game()->GetMe()->GetName() + " " + std::to_string(c.votes) + text("TICKET")),
+                  std::string::npos)
             << message();
         EXPECT_EQ(messageHas("FANATIC"), c.fans > 0);
         next();

@@ -208,7 +208,8 @@ TEST_F(YearSchoolTest, AHobbyIsAnnouncedOnlyWhenOneIsFound) {
         if (child->GetHobby() >= 0) {
             sawHobby = true;
             EXPECT_EQ(current(), NewYear::EV_HOBBY);
-            EXPECT_NE(message().find(year::MidSentence(child->GetHobbyName()) + text("GET_HOBBY")), std::string::npos);
+            EXPECT_NE(message().find(year::MidSentence(child->GetHobbyName()) + text("GET_HOBBY")),
+                      std::string::npos);
         } else {
             sawNone = true;
             EXPECT_EQ(current(), NewYear::EV_INFO);
@@ -227,7 +228,7 @@ TEST_F(YearSchoolTest, TheDreamFollowsTheLanguagesWordOrder) {
         Human* child = addMember(Human::TYPE_DAUGHTER, 10, "Nia");
         beginYear();
         ASSERT_EQ(current(), NewYear::EV_DREAM);
-        const std::string job = child->GetDream()->GetNameIs();
+        const std::string job = child->GetDream()->GetNameIsFor(child->GetSex());
         std::string sentence = text("GET_DREAM");
         if (language == GameSetting::LANGUAGE_ENGLISH) {
             sentence.replace(sentence.find("%1"), 2, job);
@@ -237,6 +238,32 @@ TEST_F(YearSchoolTest, TheDreamFollowsTheLanguagesWordOrder) {
         EXPECT_NE(message().find(child->GetNameIs() + "\n" + sentence), std::string::npos) << message();
         finishYear();
     }
+}
+
+// What a native reader expects: "1 yr", "1 vote", a nun rather than a monk
+// for a daughter, a hobby in lower case mid-sentence, and in Japanese no
+// space after the subject's particle.
+TEST_F(YearSchoolTest, SentencesReadNaturallyInEachLanguage) {
+    startGame(31);
+    useLanguage(GameSetting::LANGUAGE_ENGLISH);
+    EXPECT_EQ(GameState::CountWithUnit(1, "AGE_UNIT"), "1 yr");
+    EXPECT_EQ(GameState::CountWithUnit(2, "AGE_UNIT"), "2 yrs");
+    EXPECT_EQ(GameState::CountWithUnit(1, "TICKET"), "1 vote");
+    EXPECT_EQ(GameState::CountWithUnit(1000, "TICKET"), "1000 votes");
+    EXPECT_EQ(year::MidSentence("Reading"), "reading");
+    Job* monk = game()->FindJob("JOB_MONK", true);
+    ASSERT_NE(monk, nullptr);
+    EXPECT_EQ(monk->GetNameFor(true), "Monk");
+    EXPECT_EQ(monk->GetNameFor(false), "Nun");
+    EXPECT_EQ(year::Sentence("Tom Smith is", "old."), "Tom Smith is old.");
+
+    useLanguage(GameSetting::LANGUAGE_KOREAN);
+    EXPECT_EQ(GameState::CountWithUnit(1, "AGE_UNIT"), "1" + text("AGE_UNIT"));
+    EXPECT_EQ(year::MidSentence("Reading"), "Reading") << "only English changes case";
+
+    useLanguage(GameSetting::LANGUAGE_JAPANESE);
+    EXPECT_EQ(year::Sentence(text("YOU_ARE"), text("GAMBLE_EVENT").c_str()),
+              text("YOU_ARE") + text("GAMBLE_EVENT"));
 }
 
 TEST_F(YearSchoolTest, RetirementEndsTheJob) {

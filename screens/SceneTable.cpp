@@ -1,5 +1,6 @@
 #include "screens/SceneTable.h"
 
+#include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationship.h"
 #include "screens/front/Intro.h"
 #include "screens/front/NameChange.h"
@@ -27,7 +28,7 @@ struct SceneRow {
 const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_MAIN_MENU, [](R) { return MainMenu::scene(); }},
     {SceneManager::SCENE_FERTILIZATION, nullptr},
-    {SceneManager::SCENE_HUNTING, nullptr},
+    {SceneManager::SCENE_HUNTING, [](R) { return Hunting::scene(); }},
     {SceneManager::SCENE_FAMILY_LIST, nullptr},
     {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
     {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},

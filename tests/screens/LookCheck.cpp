@@ -8,6 +8,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/ClippingLayer.h"
 
 namespace looktest {
 namespace {
@@ -32,17 +33,32 @@ engine::Rect Inner(engine::Rect r) {
     return engine::Rect(r.minX() + 1, r.minY() + dy, r.size.width - 2, r.size.height - 2 * dy);
 }
 
-void Collect(engine::Node* node, std::vector<engine::Label*>& labels,
+bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+// A scrolling list shows only the rows inside its window; those scrolled out
+// (wholly or in part) are cut off on purpose and are not looked at.
+void Collect(engine::Node* node, const engine::Rect& window, std::vector<engine::Label*>& labels,
              std::vector<engine::MenuItemImage*>& buttons) {
     if (!node) return;
+    engine::Rect inside = window;
+    if (auto* clip = dynamic_cast<ClippingLayer*>(node); clip && clip->IsClipping()) {
+        const engine::Rect r = clip->GetClippingRect();
+        const engine::Vec2 a = clip->convertToWorldSpace(engine::Vec2(r.minX(), r.minY()));
+        const engine::Vec2 b = clip->convertToWorldSpace(engine::Vec2(r.maxX(), r.maxY()));
+        inside = engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
     if (auto* label = dynamic_cast<engine::Label*>(node)) {
-        if (label->isVisibleInTree() && !label->getString().empty() && label->getString() != " ")
+        if (label->isVisibleInTree() && !label->getString().empty() && label->getString() != " " &&
+            Contains(inside, Inner(WorldBox(label))))
             labels.push_back(label);
     }
     if (auto* item = dynamic_cast<engine::MenuItemImage*>(node)) {
-        if (item->isVisibleInTree()) buttons.push_back(item);
+        if (item->isVisibleInTree() && Contains(inside, WorldBox(item))) buttons.push_back(item);
     }
-    for (engine::Node* child : node->getChildren()) Collect(child, labels, buttons);
+    for (engine::Node* child : node->getChildren()) Collect(child, inside, labels, buttons);
 }
 
 }  // namespace
@@ -50,7 +66,8 @@ void Collect(engine::Node* node, std::vector<engine::Label*>& labels,
 void ExpectTextsClear(engine::Node* root) {
     std::vector<engine::Label*> labels;
     std::vector<engine::MenuItemImage*> buttons;
-    Collect(root, labels, buttons);
+    // Texts outside every list window are checked against the screen itself.
+    Collect(root, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), labels, buttons);
 
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const engine::Rect box = Inner(WorldBox(labels[i]));

@@ -8,6 +8,8 @@
 #include "app/GameState.h"
 #include "engine/render/Fonts.h"
 #include "model/GameData.h"
+#include "screens/courtship/Hunting.h"
+#include "screens/courtship/NewRelationshipLayer.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
@@ -55,6 +57,18 @@ TEST_P(CourtshipLookTest, TheWeddingAnnouncement) {
                                            SceneManager::REPLACE_NONE, 0);
     stepFrames(2);
     check("wedding");
+}
+
+TEST_P(CourtshipLookTest, ThePlacesAndThePopUpOfAVisit) {
+    game()->GetMe()->SetAge(30);
+    game()->AddPlayerGold(400 - game()->GetPlayerGold());  // some places out of reach
+    goTo(SceneManager::SCENE_HUNTING);
+    check("places");
+    tap(160, 735);
+    Hunting* screen = shown<Hunting>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetPopUp(), nullptr);
+    check("visit", screen->GetPopUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CourtshipLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

@@ -2,6 +2,13 @@
 
 #include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationship.h"
+#include "screens/family/Disown.h"
+#include "screens/family/Divorce.h"
+#include "screens/family/Fire.h"
+#include "screens/family/Judge.h"
+#include "screens/family/Trial.h"
+#include "screens/family/TrialAnimation.h"
+#include "screens/family/TrialResult.h"
 #include "screens/front/Intro.h"
 #include "screens/front/NameChange.h"
 #include "screens/front/NewGame.h"
@@ -49,7 +56,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_WASTE, nullptr},
     {SceneManager::SCENE_HIRE, nullptr},
-    {SceneManager::SCENE_JUDGE, nullptr},
+    {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
     {SceneManager::SCENE_PROJECT, nullptr},
     {SceneManager::SCENE_SUCCEED, nullptr},
     {SceneManager::SCENE_SUCCEED_CHECK, nullptr},
@@ -59,12 +66,17 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_PROJECT_ANIMATION, nullptr},
     {SceneManager::SCENE_PROJECT_RESULT_PERSON, nullptr},
     {SceneManager::SCENE_PROJECT_RESULT_TEXT, nullptr},
-    {SceneManager::SCENE_DIVORCE, nullptr},
-    {SceneManager::SCENE_DISOWN, nullptr},
-    {SceneManager::SCENE_FIRE, nullptr},
-    {SceneManager::SCENE_TRIAL, nullptr},
-    {SceneManager::SCENE_TRIAL_ANIMATION, nullptr},
-    {SceneManager::SCENE_TRIAL_RESULT, nullptr},
+    {SceneManager::SCENE_DIVORCE, [](R) { return Divorce::scene(); }},
+    {SceneManager::SCENE_DISOWN, [](R) { return Disown::scene(); }},
+    {SceneManager::SCENE_FIRE, [](R) { return Fire::scene(); }},
+    {SceneManager::SCENE_TRIAL, [](R r) { return Trial::scene(static_cast<Human*>(r.first), r.int1); }},
+    {SceneManager::SCENE_TRIAL_ANIMATION,
+     [](R r) {
+         return TrialAnimation::scene(static_cast<TrialAnimation::TRIAL_TYPE>(r.int1), r.int2, r.int3,
+                                      static_cast<Human*>(r.first));
+     }},
+    {SceneManager::SCENE_TRIAL_RESULT,
+     [](R r) { return TrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : ""); }},
     {SceneManager::SCENE_SUCCEED_TRIAL, nullptr},
     {SceneManager::SCENE_SUCCEED_TRIAL_RESULT, nullptr},
     {SceneManager::SCENE_ENDING, nullptr},

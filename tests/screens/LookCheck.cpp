@@ -81,6 +81,8 @@ void ExpectTextsClear(engine::Node* root) {
         engine::MenuItem* own = OwningItem(labels[i]);
         for (engine::MenuItemImage* button : buttons) {
             if (button == own) continue;
+            // Text printed on a card-like button (a court row) lies wholly on it.
+            if (Contains(WorldBox(button), box)) continue;
             EXPECT_FALSE(box.intersects(Inner(WorldBox(button))))
                 << "'" << labels[i]->getString() << "' runs into a button";
         }

@@ -1,0 +1,75 @@
+#include "screens/family/TrialAnimation.h"
+
+#include <cstdlib>
+
+#include "app/GameState.h"
+#include "app/StringUtil.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "ui/GameSound.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* TrialAnimation::scene(TRIAL_TYPE kind, int winRate, int money, Human* defendant) {
+    return WrapInScene(create(kind, winRate, money, defendant));
+}
+
+TrialAnimation* TrialAnimation::create(TRIAL_TYPE kind, int winRate, int money, Human* defendant) {
+    auto* screen = new TrialAnimation();
+    if (!screen->setUp(kind, winRate, money, defendant)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool TrialAnimation::setUp(TRIAL_TYPE kind, int winRate, int money, Human* defendant) {
+    if (!defendant || !TrialRules::IsKnownType(kind) || !GameState::getGame()) return false;
+    if (!Base::init(false)) return false;
+    kind_ = kind;
+    winRate_ = winRate;
+    money_ = money;
+    defendant_ = engine::RefPtr<Human>(defendant);
+    won_ = TrialRules::IsWon(winRate_, lrand48() % 101);
+
+    const engine::Size win = engine::Director::instance().winSize();
+    const int cx = static_cast<int>(win.width) / 2;
+    const int cy = static_cast<int>(win.height) / 2;
+    if (!CreateSprite(this, GameState::getInstance()->GetResource("TRIAL_ANI1"), cx, cy, 0, -1)) return false;
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { ResultAnimation(); }),
+        engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { NextScene(); })));
+    return true;
+}
+
+void TrialAnimation::ResultAnimation() {
+    if (shown_) return;
+    shown_ = true;
+    GameState* state = GameState::getInstance();
+    const engine::Size win = engine::Director::instance().winSize();
+    const int cx = static_cast<int>(win.width) / 2;
+    const int cy = static_cast<int>(win.height) / 2;
+    CreateSprite(this, state->GetResource("TRIAL_ANI2"), cx, cy, 1, TAG_GAVEL);
+    resultText_ = defendant_->GetNameIs() + " " + state->GetSystemString("OUT_HOME");
+    if (won_) {
+        CreateSprite(this, state->GetResource("TRIAL_WIN"), cx, cy, 10, TAG_VERDICT);
+        GameSound::getInstance()->PlayEffect(GameSound::SE_SUCCESS);
+        return;
+    }
+    CreateSprite(this, state->GetResource("TRIAL_LOSE"), cx, cy, 10, TAG_VERDICT);
+    if (GameData* game = GameState::getGame()) game->AddPlayerGold(-money_);
+    GameSound::getInstance()->PlayEffect(GameSound::SE_FAIL);
+    std::string lost = state->GetSystemString("LOSE_MONEY");
+    ReplaceString(lost, "%1", GameState::MoneyUnit(money_, GameState::MONEY_MINUS_ONLY));
+    resultText_ += "\n" + lost;
+}
+
+void TrialAnimation::NextScene() {
+    const int next = kind_ == TRIAL_TYPE_SUCCEED ? SceneManager::SCENE_SUCCEED_TRIAL_RESULT
+                                                 : SceneManager::SCENE_TRIAL_RESULT;
+    SceneManager::getInstance()->NextScene(next, defendant_.get(), resultText_, SceneManager::REPLACE_FADE,
+                                           0.5f);
+}

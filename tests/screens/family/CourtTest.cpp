@@ -180,7 +180,11 @@ TEST_F(CourtTest, EachListComesBackWhereItWasScrolled) {
     goTo(SceneManager::SCENE_FIRE);
     EXPECT_EQ(offset(), fireOffset);
     // A shorter list pulls a stored offset back inside its ends.
-    for (int i = 0; i < 14; ++i) game()->EraseFamily(game()->GetFamily().back());
+    for (int i = 0; i < 14; ++i) {
+        Human* maid = game()->GetFamily().back();
+        game()->EraseFamily(maid);
+        maid->release();
+    }
     goTo(SceneManager::SCENE_FIRE);
     EXPECT_EQ(offset(), 0);
 }

@@ -1,73 +1,64 @@
 #pragma once
-// Calls into the Java host activity, whose static methods copy save files in
-// and out of the game. Without a host (the desktop, or a host too old to have
-// the method) a call finds nothing and does nothing: the game goes on.
+// The game's one seam to the host that moves save files in and out of the
+// game. The game asks with three calls, named after the static methods of the
+// Java host activity; the host answers through HostAnswers.h.
 //
-// Header-only so the screens build the same with and without the JDK.
+// Who answers, first match wins: a stand-in (the desktop host, tests), the
+// Java host once the library's load hook has found it (jni/JniHost.cpp), or
+// nobody: the call is logged and skipped, and the game goes on.
+//
+// Header-only and free of <jni.h>, so the screens build the same with and
+// without the JDK.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 
-#if BRENVALE_HAVE_JNI
-#include <jni.h>
-#endif
-
 namespace hostbridge {
 
 constexpr const char* kHostClass = "com/quorvik/Brenvale/Brenvale";
 
-// Receives the calls in place of the Java host when set (tests, desktop tools).
+// Receives the calls in place of the Java host when set.
 using StandIn = std::function<void(const std::string& method, const std::vector<std::string>& args)>;
 inline StandIn& stand_in() {
     static StandIn handler;
     return handler;
 }
 
-#if BRENVALE_HAVE_JNI
-// Set by the library's load hook: the VM and a global reference to the host
-// class (looking the class up later from a native thread would fail).
-inline JavaVM*& vm() {
-    static JavaVM* value = nullptr;
-    return value;
+// Calls a static void method of the Java host; false when it has no such method.
+using JavaCaller = bool (*)(const char* method, const char* signature, const std::vector<std::string>& args);
+inline JavaCaller& java_caller() {
+    static JavaCaller caller = nullptr;
+    return caller;
 }
-inline jclass& host_class() {
-    static jclass value = nullptr;
-    return value;
-}
-#endif
 
-// Calls the host's static void method with string arguments. False when there
-// is no host or no such method.
+// Calls the host's method with string arguments. False when nobody takes it.
 inline bool CallStaticVoid(const char* method, const char* signature, const std::vector<std::string>& args) {
     if (stand_in()) {
         stand_in()(method, args);
         return true;
     }
-#if BRENVALE_HAVE_JNI
-    JavaVM* machine = vm();
-    JNIEnv* env = nullptr;
-    if (machine && host_class() &&
-        machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env) {
-        jmethodID id = env->GetStaticMethodID(host_class(), method, signature);
-        if (!id) {
-            env->ExceptionClear();
-        } else {
-            std::vector<jvalue> values(args.size());
-            for (std::size_t i = 0; i < args.size(); ++i) values[i].l = env->NewStringUTF(args[i].c_str());
-            env->CallStaticVoidMethodA(host_class(), id, values.data());
-            if (env->ExceptionCheck()) env->ExceptionClear();
-            for (jvalue& value : values) env->DeleteLocalRef(value.l);
-            return true;
-        }
-    }
-#else
-    (void)signature;
-    (void)args;
-#endif
+    if (java_caller() && java_caller()(method, signature, args)) return true;
     engine::log("host method %s is not available", method);
     return false;
+}
+
+// The slot file at the full path is to be copied out of the game. No answer.
+inline bool ExportFile(const std::string& slotPath) {
+    return CallStaticVoid("JavaJniExportFile", "(Ljava/lang/String;)V", {slotPath});
+}
+
+// The host answers with AnswerImportFileList.
+inline bool GetImportFileList() {
+    return CallStaticVoid("JavaJniGetImportFileList", "()V", {});
+}
+
+// The named import file is to replace the slot file at the full path; the host
+// answers with AnswerImportEnd once it is done.
+inline bool ImportFile(const std::string& importName, const std::string& slotPath) {
+    return CallStaticVoid("JavaJniImportFile", "(Ljava/lang/String;Ljava/lang/String;)V",
+                          {importName, slotPath});
 }
 
 }  // namespace hostbridge

@@ -151,6 +151,8 @@ public:
     bool IsHumanDataChange();
     // The current slot holds a game that can be loaded (a save with a head).
     static bool IsLoadAble();
+    // The same rules for any file, by full path (an import before it replaces a slot).
+    static bool IsLoadAbleFile(const std::string& path);
     // Appends the slot's summary ("<last><first>(<age>)"); false when the slot
     // holds no loadable game, and then nothing is appended.
     static bool LoadInfo(std::string& text);

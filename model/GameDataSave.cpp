@@ -22,24 +22,30 @@ std::string slotPath() {
     return engine::FileUtils::instance().writablePath() + slotName();
 }
 
-bool slotOpens() {
-    const std::string name = slotName();
-    if (name.empty()) return false;
-    std::FILE* file = std::fopen(slotPath().c_str(), "rb");
+bool opens(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
     return true;
 }
 
-// The slot's records. A file that does not parse holds none, not the part
+bool slotOpens() {
+    return !slotName().empty() && opens(slotPath());
+}
+
+// A save file's records. A file that does not parse holds none, not the part
 // the reader got through before it gave up; neither does anything but a list.
-Json::Value readSlot() {
+Json::Value readSave(const std::string& path) {
     Json::Value document;
     Json::Reader reader;
-    ReadJson(slotName().c_str(), document, reader);
+    Parse(path, document, reader);
     if (!reader.getFormattedErrorMessages().empty() || !document.isArray())
         return Json::Value(Json::arrayValue);
     return document;
+}
+
+Json::Value readSlot() {
+    return readSave(slotPath());
 }
 
 std::string dataId(const Json::Value& record) {
@@ -180,8 +186,11 @@ void GameData::Load() {
 bool GameData::IsLoadAble() {
     // A file that opens but holds no head (damaged, foreign, cut short) would
     // load as a game nobody can play; such a slot is not offered.
-    if (!slotOpens()) return false;
-    return findHead(readSlot()) != nullptr;
+    return slotOpens() && IsLoadAbleFile(slotPath());
+}
+
+bool GameData::IsLoadAbleFile(const std::string& path) {
+    return opens(path) && findHead(readSave(path)) != nullptr;
 }
 
 bool GameData::LoadInfo(std::string& text) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "jni/DesktopHost.h"
 #include "platform/Launcher.h"
 #include "screens/front/Logo.h"
 
@@ -15,5 +16,7 @@ std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptio
 }  // namespace
 
 int main(int argc, char** argv) {
+    // On the desktop the launcher itself moves save files in and out.
+    hostbridge::desktop::Install();
     return platform::launcherMain(argc, argv, BRENVALE_DEFAULT_ASSETS, makeApplication);
 }

@@ -9,11 +9,13 @@
 #include "screens/family/Trial.h"
 #include "screens/family/TrialAnimation.h"
 #include "screens/family/TrialResult.h"
+#include "screens/front/FileList.h"
 #include "screens/front/Intro.h"
 #include "screens/front/NameChange.h"
 #include "screens/front/NewGame.h"
 #include "screens/front/Promotion.h"
 #include "screens/front/Staff.h"
+#include "screens/front/System.h"
 #include "screens/front/Title.h"
 #include "screens/front/TitleNewGame.h"
 #include "screens/home/MainMenu.h"
@@ -46,7 +48,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_WIFE_LIST, nullptr},
     {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},
     {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
-    {SceneManager::SCENE_SYSTEM, nullptr},
+    {SceneManager::SCENE_SYSTEM, [](R) { return System::scene(); }},
     {SceneManager::SCENE_MERCHANT, nullptr},
     {SceneManager::SCENE_SPERM_UPGRADE, nullptr},
     {SceneManager::SCENE_INTRO, [](R) { return Intro::scene(); }},
@@ -82,7 +84,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_ENDING, nullptr},
     {SceneManager::SCENE_LAST_ELECTION, nullptr},
     {SceneManager::SCENE_WASTE_SELL, nullptr},
-    {SceneManager::SCENE_FILE_LIST, nullptr},
+    {SceneManager::SCENE_FILE_LIST, [](R r) { return FileList::scene(r.text1); }},
     {SceneManager::SCENE_NONE, nullptr},
     {SceneManager::SCENE_PROMOTION, [](R) { return Promotion::scene(); }},
     {SceneManager::SCENE_STAFF, [](R) { return Staff::scene(); }},

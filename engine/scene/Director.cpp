@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -163,11 +164,28 @@ void Director::mainLoop(float dt) {
     ++frames_;
     lastDelta_ = dt;
     if (pending_) applyPendingScene();
+    runMainThreadTasks();
     scheduler_.update(dt);
     actions_.update(dt);
     if (displayStats_) countStatsFrame();
     drawScene();
     AutoreleasePool::instance().drain();
+}
+
+void Director::runOnMainThread(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(tasksMutex_);
+    tasks_.push_back(std::move(task));
+}
+
+void Director::runMainThreadTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(tasksMutex_);
+        tasks.swap(tasks_);
+    }
+    // Outside the lock: a task may queue another (it runs next frame).
+    for (auto& task : tasks) task();
 }
 
 void Director::drawScene() {
@@ -237,6 +255,10 @@ void Director::reset() {
     scheduler_.clear();
     actions_.clear();
     touches_.removeAllDelegates();
+    {
+        std::lock_guard<std::mutex> lock(tasksMutex_);
+        tasks_.clear();
+    }
     if (statsLabel_) statsLabel_->release();
     statsLabel_ = nullptr;
     AutoreleasePool::instance().drain();

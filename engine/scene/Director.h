@@ -6,6 +6,8 @@
 // touch) take effect at the start of the next frame, so the code that asks
 // for them finishes on the scene it started on.
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
@@ -76,6 +78,11 @@ public:
     // scene, top-most first, once each. Ignored during a transition.
     void dispatchBackKey();
 
+    // Runs `task` on the main thread at the start of the next frame, after
+    // the pending scene change. The one call that may come from any thread:
+    // a host delivers its answers on threads of its own.
+    void runOnMainThread(std::function<void()> task);
+
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actions_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
@@ -91,6 +98,7 @@ private:
     bool isInStack(const Scene* scene) const;
     // A fade has finished: `in` (already running) takes its place.
     void transitionFinished(TransitionFade* fade, Scene* in);
+    void runMainThreadTasks();
     void countStatsFrame();
     void drawStats();
 
@@ -109,6 +117,9 @@ private:
     float statsFps_ = 0;
     int statsFrames_ = 0;
     Label* statsLabel_ = nullptr;  // retained
+
+    std::mutex tasksMutex_;
+    std::vector<std::function<void()>> tasks_;  // guarded by tasksMutex_
 
     Scheduler scheduler_;
     ActionManager actions_;

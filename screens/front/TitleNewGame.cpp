@@ -155,7 +155,7 @@ void TitleNewGame::ExportSaveFile(engine::Ref* sender) {
     const int slot = SlotOf(sender);
     if (!IsSlot(slot)) return;
     GameState::getInstance()->SetSaveSlot(slot);
-    hostbridge::CallStaticVoid("JavaJniExportFile", "(Ljava/lang/String;)V", {SlotPath()});
+    hostbridge::ExportFile(SlotPath());
 }
 
 void TitleNewGame::ImportSaveFile(engine::Ref* sender) {
@@ -173,8 +173,7 @@ void TitleNewGame::ImportSaveFile(engine::Ref* sender) {
             return;
         }
     }
-    hostbridge::CallStaticVoid("JavaJniImportFile", "(Ljava/lang/String;Ljava/lang/String;)V",
-                               {state->GetBackupFIlename(), SlotPath()});
+    hostbridge::ImportFile(state->GetBackupFIlename(), SlotPath());
 }
 
 void TitleNewGame::doStartNotification(const std::string& object) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -240,6 +241,34 @@ TEST_F(DirectorTest, SettingsRefuseNonsense) {
     EXPECT_DOUBLE_EQ(director().animationInterval(), 1.0 / 60);
     EXPECT_EQ(director().designSize(), Size(640, 960));
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(DirectorTest, TasksFromOtherThreadsRunOnTheMainThreadNextFrameInOrder) {
+    director().runWithScene(scene("a"));
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<int> ran;
+    std::vector<std::thread::id> threads;
+    std::thread host([&] {
+        for (int i = 0; i < 3; ++i)
+            director().runOnMainThread([&, i] {
+                ran.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+                // A task queued by a task waits for the frame after.
+                if (i == 2) director().runOnMainThread([&] { ran.push_back(9); });
+            });
+    });
+    host.join();
+    EXPECT_TRUE(ran.empty()) << "nothing runs on the caller's thread";
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(3, mainThread));
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 9}));
+
+    director().runOnMainThread([&] { ran.push_back(-1); });
+    director().reset();
+    frames(1);
+    EXPECT_EQ(ran.back(), 9) << "a reset drops the tasks still waiting";
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+#include "jni/DesktopHost.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameState.h"
+#include "app/JsonUtil.h"
+#include "app/StringUtil.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "jni/HostAnswers.h"
+#include "jni/HostBridge.h"
+#include "model/GameData.h"
+#include "ui/CustomMessageBox.h"
+#include "ui/NodeHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace hostbridge {
+namespace desktop {
+namespace {
+
+constexpr const char* kMessageBox = "HOST_MESSAGE";
+// Inside the message box's frame.
+constexpr int kMessageWidth = 540;
+
+// A one-line notice over whatever screen is shown.
+void Tell(const std::string& text) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return;
+    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK, text.c_str(), kMessageBox);
+    if (!box) return;
+    box->setPosition(0, 0);
+    scene->addChild(box, 100);
+    // A file name can make the line longer than the box.
+    for (engine::Node* child : box->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child)) FitLabel(label, kMessageWidth);
+}
+
+std::string Text(const char* id) {
+    return GameState::getInstance()->GetSystemString(id);
+}
+
+std::string WithName(const char* id, const std::string& name) {
+    std::string text = Text(id);
+    ReplaceString(text, "%1", name);
+    return text;
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// "save2.json" exported at 2026-12-25 22:30:15 -> "save2-20261225-223015".
+std::string ExportStem(const std::string& slotPath, std::time_t when) {
+    std::string stem = fs::path(slotPath).stem().string();
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+    return stem + stamp;
+}
+
+// The whole file, at most `limit` bytes; false when it cannot be read.
+bool ReadAtMost(const std::string& path, std::size_t limit, std::string& bytes, bool& tooLarge) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // One byte past the limit tells a file that grew since it was measured.
+    bytes.resize(limit + 1);
+    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return false;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    tooLarge = bytes.size() > limit;
+    return true;
+}
+
+// Writes `bytes` to a new file `path`; fails, touching nothing, when it exists.
+bool WriteNew(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) std::remove(path.c_str());  // our own half-written file, never an earlier one
+    return ok;
+}
+
+void OnExport(const std::string& slotPath) {
+    const std::string name = Export(slotPath, std::time(nullptr));
+    Tell(name.empty() ? Text("EXPORT_FAILED") : WithName("EXPORT_DONE", name));
+}
+
+void OnList() {
+    std::string list;
+    for (const std::string& name : ImportableFiles()) list += (list.empty() ? "" : ";") + name;
+    AnswerImportFileList(list);
+}
+
+void OnImport(const std::string& name, const std::string& slotPath) {
+    switch (Import(name, slotPath)) {
+        case ImportResult::Imported:
+            AnswerImportEnd();
+            return;
+        case ImportResult::Missing:
+            Tell(Text("IMPORT_MISSING"));
+            return;
+        case ImportResult::Empty:
+            Tell(Text("IMPORT_EMPTY"));
+            return;
+        case ImportResult::TooLarge:
+            Tell(Text("IMPORT_TOO_LARGE"));
+            return;
+        case ImportResult::NotASave:
+            Tell(Text("IMPORT_NOT_SAVE"));
+            return;
+        case ImportResult::WriteFailed:
+            Tell(Text("IMPORT_FAILED"));
+            return;
+    }
+}
+
+}  // namespace
+
+void Install() {
+    stand_in() = [](const std::string& method, const std::vector<std::string>& args) {
+        if (method == "JavaJniExportFile" && args.size() == 1) {
+            OnExport(args[0]);
+        } else if (method == "JavaJniGetImportFileList") {
+            OnList();
+        } else if (method == "JavaJniImportFile" && args.size() == 2) {
+            OnImport(args[0], args[1]);
+        } else {
+            engine::log("host method %s is not available", method.c_str());
+        }
+    };
+}
+
+std::string ExportFolder() {
+    return engine::FileUtils::instance().writablePath() + "exports/";
+}
+
+std::string Export(const std::string& slotPath, std::time_t when) {
+    std::string bytes;
+    bool tooLarge = false;
+    if (!ReadAtMost(slotPath, kMaxJsonFileBytes, bytes, tooLarge) || tooLarge) {
+        engine::log("export: %s cannot be read", slotPath.c_str());
+        return std::string();
+    }
+    std::error_code error;
+    fs::create_directories(ExportFolder(), error);
+    const std::string stem = ExportStem(slotPath, when);
+    // Two exports in one second get "-2", "-3", ...; an existing file is never opened for writing.
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+        if (WriteNew(ExportFolder() + name, bytes)) return name;
+        if (errno != EEXIST) break;
+    }
+    engine::log("export: no file could be written in %s", ExportFolder().c_str());
+    return std::string();
+}
+
+std::vector<std::string> ImportableFiles() {
+    struct Entry {
+        fs::file_time_type time;
+        std::string name;
+    };
+    std::vector<Entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(ExportFolder(), error), end; !error && it != end; it.increment(error)) {
+        std::error_code statError;
+        if (!it->is_regular_file(statError)) continue;
+        std::string name = it->path().filename().string();
+        // Hidden and half-written files are not offered; a ";" cannot travel in the list.
+        if (name.empty() || name[0] == '.' || name.find(';') != std::string::npos) continue;
+        entries.push_back({it->last_write_time(statError), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time > b.time : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (Entry& entry : entries) names.push_back(std::move(entry.name));
+    return names;
+}
+
+ImportResult Import(const std::string& name, const std::string& slotPath) {
+    if (!IsPlainName(name)) {
+        engine::log("import: refused file name \"%s\"", name.c_str());
+        return ImportResult::Missing;
+    }
+    const std::string path = ExportFolder() + name;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return ImportResult::Missing;
+    const auto size = fs::file_size(path, error);
+    if (error) return ImportResult::Missing;
+    if (size == 0) return ImportResult::Empty;
+    if (size > kMaxJsonFileBytes) return ImportResult::TooLarge;
+    std::string bytes;
+    bool tooLarge = false;
+    if (!ReadAtMost(path, kMaxJsonFileBytes, bytes, tooLarge)) return ImportResult::Missing;
+    if (tooLarge) return ImportResult::TooLarge;
+    if (bytes.empty()) return ImportResult::Empty;
+
+    // The very bytes that will become the slot are checked, beside it, so the
+    // slot changes only by one rename and only to a game the slot list offers.
+    const std::string staged = slotPath + ".import";
+    if (!WriteFileAtomic(staged, bytes)) return ImportResult::WriteFailed;
+    if (!GameData::IsLoadAbleFile(staged)) {
+        std::remove(staged.c_str());
+        return ImportResult::NotASave;
+    }
+    if (std::rename(staged.c_str(), slotPath.c_str()) != 0) {
+        std::remove(staged.c_str());
+        return ImportResult::WriteFailed;
+    }
+    return ImportResult::Imported;
+}
+
+}  // namespace desktop
+}  // namespace hostbridge

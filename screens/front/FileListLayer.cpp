@@ -1,0 +1,33 @@
+#include "screens/front/FileListLayer.h"
+
+#include "screens/front/FileListPanel.h"
+
+FileListLayer* FileListLayer::create(const std::vector<std::string>& names) {
+    auto* list = new FileListLayer();
+    if (!list->init(names)) {
+        list->release();
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+bool FileListLayer::init(const std::vector<std::string>& names) {
+    if (!BaseListLayer::init(0, kRowHeight, kViewHeight, 1)) return false;
+    names_ = names;  // not touched again, so the pointers below stay valid
+    std::vector<void*> data;
+    data.reserve(names_.size());
+    for (std::string& name : names_) data.push_back(&name);
+    SetDataArray(std::move(data));
+    CreateList();
+    return true;
+}
+
+BaseListPanel* FileListLayer::CreateListPanel(void* object) {
+    return FileListPanel::create(static_cast<std::string*>(object));
+}
+
+void FileListLayer::Select(BaseListPanel* panel) {
+    if (!panel) return;
+    if (void* name = panel->GetData()) ExecuteSelectItemCommand(name);
+}

@@ -1,0 +1,33 @@
+#include "screens/front/FileListPanel.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+// Room left for the name inside the panel.
+constexpr int kNameWidth = 600;
+}  // namespace
+
+FileListPanel* FileListPanel::create(std::string* name) {
+    auto* panel = new FileListPanel();
+    if (!panel->initWithName(name)) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool FileListPanel::initWithName(std::string* name) {
+    if (!name) return false;
+    name_ = name;
+    if (!BaseListPanel::init(GameState::getInstance()->GetResource("LIST_PANEL"))) return false;
+    const int w = static_cast<int>(engine::Director::instance().winSize().width);
+    engine::Label* label = CreateLabel(this, name->c_str(), w / 2, 32, 26, engine::Color3B(0, 0, 0), 20, -1);
+    if (!label) return false;
+    // Exported names carry the slot and the time; long ones still fit the row.
+    FitLabel(label, kNameWidth);
+    return true;
+}

@@ -2,7 +2,10 @@
 
 #include "app/GameState.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "ui/MenuLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/StatusLayer.h"
@@ -29,7 +32,22 @@ bool Base::init(bool withStatusBar) {
     addChild(menu, 0, TAG_MENU_LAYER);
     engine::NotificationCenter::instance().addObserver(
         this, "MENU", [this](const std::string& object) { doNotification(object); });
+    setKeypadEnabled(true);
     return true;
+}
+
+void Base::keyBackClicked() {
+    MenuLayer* menu = GetMenuLayer();
+    if (!menu || !menu->isVisible() || !menu->GetMenu() || !menu->GetMenu()->isEnabled()) return;
+    for (int slot = 0; slot < MenuLayer::kSlotCount; ++slot) {
+        const std::string name = menu->GetButtonName(slot);
+        if (name != "Back" && name != "BACK") continue;
+        engine::MenuItem* button = menu->GetButton(slot);
+        if (!button || !button->isVisible() || !button->isEnabled()) return;
+        engine::Director::instance().consumeBackKey();
+        menu->menuButtonPush(button);
+        return;
+    }
 }
 
 void Base::doNotification(const std::string& object) {

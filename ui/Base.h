@@ -43,6 +43,10 @@ public:
     // A new scene holding the layer; null for a null layer.
     static engine::Scene* WrapInScene(engine::Node* layer);
 
+    // The back key does what the bottom bar's BACK button would, while that
+    // button is there to be tapped; screens without one ignore the key.
+    void keyBackClicked() override;
+
 protected:
     Base();
     ~Base() override;

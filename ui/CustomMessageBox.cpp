@@ -30,6 +30,8 @@ CustomMessageBox* CustomMessageBox::create(BoxType type, const char* message, co
 
 bool CustomMessageBox::init(BoxType type, const char* message, const char* name) {
     name_ = name ? name : "";
+    type_ = type;
+    setKeypadEnabled(true);
     engine::NotificationCenter::instance().postNotification(name_, "POPUP");
     setDisableWithRunningScene();
 
@@ -88,6 +90,16 @@ void CustomMessageBox::Answer(const char* answer) {
     engine::NotificationCenter::instance().postNotification(name_, answer);
     restoreDisable();
     removeFromParent(true);
+}
+
+void CustomMessageBox::keyBackClicked() {
+    if (answered_) return;
+    // The screens below must not also take this press as their own back.
+    engine::Director::instance().consumeBackKey();
+    if (type_ == BOX_YES_NO)
+        Cancel(nullptr);
+    else
+        Close(nullptr);
 }
 
 void CustomMessageBox::OK(engine::Ref*) {

@@ -26,6 +26,8 @@ public:
     bool IsAnswered() const { return answered_; }
 
     void onExit() override;
+    // The back key answers like the box's own way out: NO, or OK.
+    void keyBackClicked() override;
 
 protected:
     CustomMessageBox();
@@ -35,6 +37,7 @@ private:
     void Answer(const char* answer);
 
     const char* name_ = "";
+    BoxType type_ = BOX_OK;
     SceneSwitchState saved_;
     bool answered_ = false;
 };

@@ -228,8 +228,12 @@ void Director::dispatchBackKey() {
     });
     std::reverse(layers.begin(), layers.end());
     for (Layer* layer : layers) layer->retain();
-    for (Layer* layer : layers)
+    backKeyConsumed_ = false;
+    for (Layer* layer : layers) {
+        if (backKeyConsumed_) break;
         if (layer->isRunning() && layer->isKeypadEnabled()) layer->keyBackClicked();
+    }
+    backKeyConsumed_ = false;
     for (Layer* layer : layers) layer->release();
 }
 

@@ -75,8 +75,11 @@ public:
     void reset();
 
     // The device back key: to every keypad-enabled layer of the running
-    // scene, top-most first, once each. Ignored during a transition.
+    // scene, top-most first, once each. Ignored during a transition. A layer
+    // that has answered it calls consumeBackKey() and the layers below it do
+    // not hear this press.
     void dispatchBackKey();
+    void consumeBackKey() { backKeyConsumed_ = true; }
 
     // Runs `task` on the main thread at the start of the next frame, after
     // the pending scene change. The one call that may come from any thread:
@@ -105,6 +108,7 @@ private:
     std::vector<Scene*> stack_;  // retained
     Scene* running_ = nullptr;   // retained
     bool pending_ = false;
+    bool backKeyConsumed_ = false;
 
     Size designSize_{640, 960};
     double animationInterval_ = 1.0 / 60;

@@ -38,7 +38,10 @@ TEST_F(TitleTest, BackKeyAsksOnceNoLetsItAskAgainYesQuits) {
     ASSERT_EQ(boxes(), 1u);
     EXPECT_NE(findLabelWithText(text("QUIT_ASK")), nullptr);
     backKey();
-    EXPECT_EQ(boxes(), 1u) << "the key is inert while the box is open";
+    EXPECT_EQ(boxes(), 0u) << "the key answers an open box as its NO would";
+    EXPECT_FALSE(runner().quitRequested());
+    backKey();
+    ASSERT_EQ(boxes(), 1u);
 
     tapAt(kNo);
     EXPECT_EQ(boxes(), 0u);

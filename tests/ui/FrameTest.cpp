@@ -11,6 +11,7 @@
 #include "model/GameData.h"
 #include "tests/ui/TestScreens.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/MenuLayer.h"
 #include "ui/StatusLayer.h"
 
@@ -116,6 +117,40 @@ TEST_F(FrameTest, TheDefaultBackFadesToTheMainScreenAndCourtListsReturnWithoutFa
     EXPECT_EQ(g_courtBuilds, 1);
     EXPECT_EQ(dynamic_cast<engine::TransitionFade*>(running()), nullptr);
     EXPECT_NE(running()->getChildren().at(0), court);
+}
+
+// The back key is the BACK button while that button can be tapped; an open
+// box takes the key for itself (NO, or OK) and the screen stays.
+TEST_F(FrameTest, TheBackKeyIsTheBackButtonAndAnOpenBoxAnswersItFirst) {
+    ProbeScreen* none = showProbe();
+    backKey();
+    EXPECT_TRUE(posted.empty()) << "a screen without BACK ignores the key";
+
+    ProbeScreen* screen = showProbe();
+    screen->SetMenuButton(Base::COMMON_BACK);
+    stepFrames(1);
+    screen->EnableMenuButton(0, false);
+    backKey();
+    EXPECT_TRUE(posted.empty()) << "a disabled BACK ignores the key too";
+    screen->EnableMenuButton(0, true);
+
+    std::vector<std::string> answers;
+    engine::NotificationCenter::instance().addObserver(this, "ASK",
+                                                       [&](const std::string& a) { answers.push_back(a); });
+    for (CustomMessageBox::BoxType type : {CustomMessageBox::BOX_YES_NO, CustomMessageBox::BOX_OK}) {
+        CustomMessageBox* box = CustomMessageBox::create(type, "?", "ASK");
+        screen->addChild(box, 100);
+        stepFrames(1);
+        backKey();
+        stepFrames(1);
+        EXPECT_TRUE(posted.empty()) << "the box took the key, not the screen";
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"POPUP", "CANCEL", "POPUP", "CLOSE"}));
+
+    backKey();
+    EXPECT_EQ(posted, std::vector<std::string>{"Back"});
+    EXPECT_EQ(g_mainBuilds, 1);
+    (void)none;
 }
 
 TEST_F(FrameTest, ASlotSetTwiceInOneFrameKeepsOnlyTheSecondButton) {

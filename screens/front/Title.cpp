@@ -1,10 +1,12 @@
 #include "screens/front/Title.h"
 
+#include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "model/GameData.h"
 #include "screens/front/EndApplication.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* kVersion = "Ver1.24c";
 constexpr const char* kWebAddress = "www.quorvik.example";
 constexpr const char* kQuitBox = "APP_END";
+constexpr const char* kNoSaveBox = "NO_SAVE";
 
 }  // namespace
 
@@ -107,8 +110,29 @@ void Title::NewGame(engine::Ref*) {
 }
 
 void Title::Load(engine::Ref*) {
+    // Continue with nothing saved says so instead of opening five empty slots.
+    if (!AnySlotLoadable()) {
+        GameState* state = GameState::getInstance();
+        if (CustomMessageBox* box =
+                CustomMessageBox::create(CustomMessageBox::BOX_OK, state->GetSystemString("NO_SAVE"), kNoSaveBox)) {
+            box->setPosition(0, 0);
+            addChild(box, 100);
+        }
+        return;
+    }
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, 1, SceneManager::REPLACE_NONE,
                                            0.5f);
+}
+
+bool Title::AnySlotLoadable() {
+    // The slot chosen next sets its own file, as the slot screen does.
+    GameState* state = GameState::getInstance();
+    bool any = false;
+    for (int s = 0; s < GameSetting::getInstance()->GetSaveSlotMax() && !any; ++s) {
+        state->SetSaveSlot(s);
+        any = GameData::IsLoadAble();
+    }
+    return any;
 }
 
 void Title::System(engine::Ref*) {

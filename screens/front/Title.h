@@ -35,5 +35,6 @@ protected:
     bool setUp();
 
 private:
+    static bool AnySlotLoadable();
     bool quitLock_ = true;
 };

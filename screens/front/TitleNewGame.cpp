@@ -12,12 +12,14 @@
 #include "model/GameData.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
+#include "engine/scene/Label.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
 namespace {
 
 constexpr const char* kImportBox = "IMPORT";
+constexpr int kHeadingY = 764;  // between the logo and the first slot
 TitleNewGame* g_current = nullptr;
 
 std::string SlotPath() {
@@ -83,6 +85,11 @@ bool TitleNewGame::setUp(int mode) {
     if (mode == MODE_NEW_GAME || mode == MODE_LOAD) {
         CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, 0, -1);
         CreateSprite(this, state->GetResource("TITLE"), w / 2, h / 2 + 390, 0, -1);
+        // The heading says what a tap on a slot will do.
+        const char* heading = state->GetSystemString(mode == MODE_NEW_GAME ? "SLOT_TITLE_NEW" : "SLOT_TITLE_LOAD");
+        if (engine::Label* label = CreateLabel(this, heading, w / 2, kHeadingY, 26, engine::Color3B(72, 40, 16),
+                                               20, kHeadingTag))
+            FitLabel(label, 600);
     }
 
     engine::Menu* menu = engine::Menu::create();

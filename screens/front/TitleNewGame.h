@@ -13,7 +13,7 @@ class Scene;
 class TitleNewGame : public engine::Layer {
 public:
     enum Mode { MODE_NEW_GAME = 0, MODE_LOAD = 1, MODE_IMPORT = 2, MODE_EXPORT = 3 };
-    enum { kSlotCount = 5, kFirstSlotTag = 100 };
+    enum { kSlotCount = 5, kFirstSlotTag = 100, kHeadingTag = 90 };
 
     static engine::Scene* scene(int mode);
     static TitleNewGame* create(int mode);

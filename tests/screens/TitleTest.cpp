@@ -74,6 +74,35 @@ TEST_F(TitleTest, BackKeyIsIgnoredWhileTheTitleFadesIn) {
     tapAt(kNo);
 }
 
+// Continue with nothing saved says so and stays on the title; with a game
+// saved it opens the slots under a heading that names the mode.
+TEST_F(TitleTest, ContinueWithNoSaveSaysSoAndTheSlotScreenNamesItsMode) {
+    launchGame();
+    tap(160, 300);  // Continue
+    stepFrames(1);
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_NE(findLabelWithText(text("NO_SAVE")), nullptr);
+    EXPECT_NE(shown<Title>(), nullptr);
+    tap(320, 420);  // OK
+    EXPECT_EQ(boxes(), 0u);
+
+    tap(480, 300);  // New Game
+    settle();
+    ASSERT_NE(shown<TitleNewGame>(), nullptr);
+    EXPECT_NE(findLabelWithText(text("SLOT_TITLE_NEW")), nullptr);
+
+    startGame(2);
+    game()->ForceSave();
+    GameState::getInstance()->DeleteGame();
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_NONE, 0);
+    settle();
+    tap(160, 300);  // Continue
+    settle();
+    EXPECT_EQ(boxes(), 0u);
+    ASSERT_NE(shown<TitleNewGame>(), nullptr);
+    EXPECT_NE(findLabelWithText(text("SLOT_TITLE_LOAD")), nullptr);
+}
+
 class SlotTransferTest : public FrontFixture {
 protected:
     void SetUp() override {

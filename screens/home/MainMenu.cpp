@@ -156,25 +156,28 @@ void MainMenu::AddInfoRow() {
     if (engine::Label* label = CreateLabel(this, std::to_string(happy).c_str(), 70, 420, 32, black, 20, -1))
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
 
-    CreateSprite(this, state->GetResource("EMPLOYEE_MARK"), 170, 420, 10, -1);
-    if (engine::Label* label = CreateLabel(this, std::to_string(game->GetEmployeeCount()).c_str(), 200, 420,
+    // The staff count rarely needs more than two digits; the home and car
+    // names get the room, so that the longer Korean and Japanese names stay
+    // readable instead of shrinking to a smudge.
+    CreateSprite(this, state->GetResource("EMPLOYEE_MARK"), 150, 420, 10, -1);
+    if (engine::Label* label = CreateLabel(this, std::to_string(game->GetEmployeeCount()).c_str(), 175, 420,
                                            32, black, 20, -1)) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, 80);
+        FitLabel(label, 50);
     }
 
-    CreateSprite(this, state->GetResource("HOME"), 300, 420, 10, -1);
+    CreateSprite(this, state->GetResource("HOME"), 250, 420, 10, -1);
     if (engine::Label* label =
-            CreateLabel(this, game->GetCurrentHomeName().c_str(), 330, 420, 24, black, 20, -1)) {
+            CreateLabel(this, game->GetCurrentHomeName().c_str(), 275, 420, 24, black, 20, -1)) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, 120);
+        FitLabel(label, 165);
     }
 
-    CreateSprite(this, state->GetResource("CAR"), 470, 420, 10, -1);
+    CreateSprite(this, state->GetResource("CAR"), 465, 420, 10, -1);
     if (engine::Label* label =
-            CreateLabel(this, game->GetCurrentCarName().c_str(), 500, 420, 24, black, 20, -1)) {
+            CreateLabel(this, game->GetCurrentCarName().c_str(), 490, 420, 24, black, 20, -1)) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, 130);
+        FitLabel(label, 145);
     }
 }
 

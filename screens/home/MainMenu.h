@@ -30,6 +30,12 @@ public:
     void PutEmployee();
     // Where PutFamily puts a member, for a window `width` wide.
     static engine::Vec2 FamilyPosition(int index, int count, int baseY, int limit, int width);
+    // How far below its first row the last row of a group of `count` stands.
+    static int GroupDepth(int count, int limit);
+    // The first staff row's height: one row stands at H - 450; more rows lift
+    // the first so that the last still stands there.
+    static int EmployeeBaseY(int count);
+    static constexpr int kEmployeeLimit = 40;
 
     void MenuHunting(engine::Ref* sender);
     void MenuFriend(engine::Ref* sender);

@@ -8,14 +8,31 @@
 #include "screens/home/MainMenu.h"
 #include "ui/NodeHelpers.h"
 
+namespace {
+
+// Rows hold an odd number of people: 9 below 18, then two more per 18.
+int PerRow(int count) {
+    return 2 * ((count / 9) / 2) + 9;
+}
+
+// Many rows are squeezed together so the group never grows much past its limit.
+int RowStep(int lastRow, int limit) {
+    return 40 * lastRow < limit ? 40 : limit / lastRow;
+}
+
+}  // namespace
+
+int MainMenu::GroupDepth(int count, int limit) {
+    if (count < 1) return 0;
+    const int lastRow = (count - 1) / PerRow(count);
+    return lastRow > 0 ? RowStep(lastRow, limit) * lastRow : 0;
+}
+
 engine::Vec2 MainMenu::FamilyPosition(int index, int count, int baseY, int limit, int width) {
-    // Rows hold an odd number of people: 9 below 18, then two more per 18.
-    const int widen = 2 * ((count / 9) / 2);
-    const int perRow = widen + 9;
-    const int stepX = 540 / (widen + 8);
+    const int perRow = PerRow(count);
+    const int stepX = 540 / (perRow - 1);
     const int lastRow = (count - 1) / perRow;
-    // Many rows are squeezed together so the group never grows much past its limit.
-    const int rowStep = 40 * lastRow < limit ? 40 : limit / lastRow;
+    const int rowStep = RowStep(lastRow, limit);
     int centreX = static_cast<int>(width * 0.5);
     const int row = index / perRow;
     // A last row with an even number of people is shifted half a step left to stay centred.
@@ -66,7 +83,12 @@ void MainMenu::PutChilds() {
 
 void MainMenu::PutEmployee() {
     // Every employee counts, also one away from home, so the others keep their places.
+    // More rows grow upwards: the last row stands where one row would, clear of the info row.
+    const int count = GameState::getGame()->GetEmployeeCount();
     PutGroup(
-        this, [](Human* h) { return h->IsEmployee(); }, GameState::getGame()->GetEmployeeCount(),
-        WindowHeight() - 450, 40);
+        this, [](Human* h) { return h->IsEmployee(); }, count, EmployeeBaseY(count), kEmployeeLimit);
+}
+
+int MainMenu::EmployeeBaseY(int count) {
+    return WindowHeight() - 450 + GroupDepth(count, kEmployeeLimit);
 }

@@ -81,7 +81,10 @@ TEST_F(MainMenuTest, ALargeHouseholdStandsInRowsAndThoseAwayAreLeftOut) {
     for (int i = 0; i < 3; ++i) expected.push_back(MainMenu::FamilyPosition(i, 3, 730, 60, 640));
     for (int i = 0; i < 10; ++i) expected.push_back(MainMenu::FamilyPosition(i, 10, 650, 120, 640));
     // The absent one still counts: the others keep the spacing of 23.
-    for (int i = 0; i < 22; ++i) expected.push_back(MainMenu::FamilyPosition(i, 23, 510, 40, 640));
+    // Three rows of staff grow upwards, so the last stands clear of the info row.
+    const int staffBase = 510 + MainMenu::GroupDepth(23, MainMenu::kEmployeeLimit);
+    EXPECT_EQ(staffBase, 550);
+    for (int i = 0; i < 22; ++i) expected.push_back(MainMenu::FamilyPosition(i, 23, staffBase, 40, 640));
 
     std::vector<engine::Node*> placed = screen->GetFamilyContainer()->getChildren();
     ASSERT_EQ(placed.size(), expected.size());
@@ -89,6 +92,10 @@ TEST_F(MainMenuTest, ALargeHouseholdStandsInRowsAndThoseAwayAreLeftOut) {
         SCOPED_TRACE(i);
         EXPECT_NE(dynamic_cast<engine::Sprite*>(placed[i]), nullptr);
         EXPECT_EQ(placed[i]->getPosition(), expected[i]);
+    }
+    for (std::size_t i = 13; i < placed.size(); ++i) {
+        const float bottom = placed[i]->getPositionY() - placed[i]->getContentSize().height / 2;
+        EXPECT_GE(bottom, 436.f) << "staff " << i - 13 << " stands over the info row";
     }
     std::vector<std::string> numbers;
     for (const std::string& t : labelTexts(shownScene()))

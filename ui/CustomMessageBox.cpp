@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kMessageWidth = 520;  // inside the frame of the box picture
+
 engine::Size WindowSize() {
     return engine::Director::instance().winSize();
 }
@@ -60,7 +62,11 @@ bool CustomMessageBox::init(BoxType type, const char* message, const char* name)
         CreateTextMenuItem(menu, cancel, cancel, state->GetSystemString("NO"), w / 2 + 100, h / 2 - 60, 28,
                            this, &CustomMessageBox::Cancel, white, 10, -1);
     }
-    CreateLabel(this, message, w / 2, h / 2 + 60, 32, engine::Color3B(0, 0, 0), 20, -1);
+    // Lines are centred and the message never leaves the box's frame.
+    if (engine::Label* label = CreateLabel(this, message, w / 2, h / 2 + 60, 32, engine::Color3B(0, 0, 0), 20, -1)) {
+        label->setHorizontalAlignment(engine::TextAlign::Center);
+        FitLabel(label, kMessageWidth);
+    }
     return true;
 }
 

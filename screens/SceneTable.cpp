@@ -20,12 +20,27 @@
 #include "screens/front/TitleNewGame.h"
 #include "screens/home/MainMenu.h"
 #include "screens/home/Tutorial.h"
+#include "screens/projects/Ending.h"
+#include "screens/projects/LastElection.h"
+#include "screens/projects/Project.h"
+#include "screens/projects/ProjectAnimation.h"
+#include "screens/projects/ProjectMemberList.h"
+#include "screens/projects/ProjectOrder.h"
+#include "screens/projects/ProjectResult.h"
 #include "screens/year/NewYear.h"
 #include "ui/SceneManager.h"
 
 namespace {
 
 using R = const SceneRequest&;
+
+// The project run gets a copy of the team; without an order there is no run.
+engine::Scene* ProjectAnimationScene(R r) {
+    const auto* order = static_cast<const ProjectOrder*>(r.first);
+    if (!order) return nullptr;
+    return ProjectAnimation::scene(static_cast<ProjectAnimation::PROJECT_TYPE>(order->type), order->rate,
+                                   order->members);
+}
 
 struct SceneRow {
     int id;
@@ -59,15 +74,17 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_WASTE, nullptr},
     {SceneManager::SCENE_HIRE, nullptr},
     {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
-    {SceneManager::SCENE_PROJECT, nullptr},
+    {SceneManager::SCENE_PROJECT, [](R) { return Project::scene(); }},
     {SceneManager::SCENE_SUCCEED, nullptr},
     {SceneManager::SCENE_SUCCEED_CHECK, nullptr},
     {SceneManager::SCENE_SUCCEED_END, nullptr},
     {SceneManager::SCENE_ANCESTOR_LIST, nullptr},
-    {SceneManager::SCENE_PROJECT_MEMBER_LIST, nullptr},
-    {SceneManager::SCENE_PROJECT_ANIMATION, nullptr},
-    {SceneManager::SCENE_PROJECT_RESULT_PERSON, nullptr},
-    {SceneManager::SCENE_PROJECT_RESULT_TEXT, nullptr},
+    {SceneManager::SCENE_PROJECT_MEMBER_LIST,
+     [](R r) { return ProjectMemberList::scene(static_cast<ProjectMemberList::PROJECT_TYPE>(r.int1)); }},
+    {SceneManager::SCENE_PROJECT_ANIMATION, [](R r) { return ProjectAnimationScene(r); }},
+    {SceneManager::SCENE_PROJECT_RESULT_PERSON,
+     [](R r) { return ProjectResult::scene(static_cast<Human*>(r.first), *r.text1); }},
+    {SceneManager::SCENE_PROJECT_RESULT_TEXT, [](R r) { return ProjectResult::scene(r.text1->c_str(), *r.text2); }},
     {SceneManager::SCENE_DIVORCE, [](R) { return Divorce::scene(); }},
     {SceneManager::SCENE_DISOWN, [](R) { return Disown::scene(); }},
     {SceneManager::SCENE_FIRE, [](R) { return Fire::scene(); }},
@@ -81,8 +98,8 @@ const SceneRow kSceneTable[] = {
      [](R r) { return TrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : ""); }},
     {SceneManager::SCENE_SUCCEED_TRIAL, nullptr},
     {SceneManager::SCENE_SUCCEED_TRIAL_RESULT, nullptr},
-    {SceneManager::SCENE_ENDING, nullptr},
-    {SceneManager::SCENE_LAST_ELECTION, nullptr},
+    {SceneManager::SCENE_ENDING, [](R r) { return Ending::scene(r.text1->c_str(), *r.text2); }},
+    {SceneManager::SCENE_LAST_ELECTION, [](R) { return LastElection::scene(); }},
     {SceneManager::SCENE_WASTE_SELL, nullptr},
     {SceneManager::SCENE_FILE_LIST, [](R r) { return FileList::scene(r.text1); }},
     {SceneManager::SCENE_NONE, nullptr},

@@ -1,0 +1,41 @@
+#include "screens/projects/Ending.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "ui/GameSound.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* Ending::scene(char const* image, std::string text) {
+    return WrapInScene(create(image, std::move(text)));
+}
+
+Ending* Ending::create(char const* image, std::string text) {
+    auto* screen = new Ending();
+    if (!screen->setUp(image, std::move(text))) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool Ending::setUp(char const* image, std::string text) {
+    if (!Base::init(true)) return false;
+    SetMenuButton(COMMON_OK);
+    const engine::Size win = engine::Director::instance().winSize();
+    const int x = static_cast<int>(win.width) / 2;
+    CreateSprite(this, image, x, static_cast<int>(win.height) / 2 + 100, 0, -1);
+    // The ending texts run over several lines: wrapped and centred in the width.
+    CreateLabel(this, text.c_str(), x, kTextY, 32, kTextWidth, 0, engine::TextAlign::Center,
+                engine::Color3B::white(), 20, -1);
+    GameSound::getInstance()->PlayMusic(GameSound::MUSIC_VICTORY, false);
+    return true;
+}
+
+void Ending::doNotification(const std::string& object) {
+    if (object != "OK" || left_) return;
+    left_ = true;
+    GameSound::getInstance()->StopMusic();
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+}

@@ -1,0 +1,84 @@
+#include "screens/projects/LastElection.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "app/GameState.h"
+#include "app/StringUtil.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+const char* Text(const char* id) {
+    return GameState::getInstance()->GetSystemString(id);
+}
+
+}  // namespace
+
+engine::Scene* LastElection::scene() {
+    return WrapInScene(create());
+}
+
+LastElection* LastElection::create() {
+    auto* screen = new LastElection();
+    if (!screen->setUp()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool LastElection::setUp() {
+    GameData* game = GameState::getGame();
+    if (!game || !Base::init(true)) return false;
+    SetMenuButton(kNextSlot, Text("NEXT"), "NEXT");
+
+    // The same supporters as in the yearly elections.
+    const int wives = game->GetWifeNumber(true);
+    const int adults = game->GetChildAdultNumber();
+    const int married = game->GetChildInLawNumber();
+    const int fans = game->GetFan();
+    const long long sum = 1LL + wives + adults + married + fans;
+    const int votes = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    won_ = votes > kOpposition;
+
+    const engine::Size win = engine::Director::instance().winSize();
+    const int x = static_cast<int>(win.width) / 2;
+    CreateSprite(this, GameState::getInstance()->GetResource("ELECTION_EVENT"), x,
+                 static_cast<int>(win.height) / 2 + 100, 0, -1);
+    auto line = [&](const char* format, int y, engine::Color3B color, auto... args) {
+        char text[512];
+        std::snprintf(text, sizeof text, format, args...);
+        FitLabel(CreateLabel(this, text, x, y, 32, color, 20, -1), 620);
+    };
+    const engine::Color3B white = engine::Color3B::white();
+    line("%s", 380, white, Text("FINAL_ELECTION"));
+    line("%s %d %s", 340, white, Text("OPPOSITE"), kOpposition, Text("TICKET"));
+    line("%s %d %s", 260, engine::Color3B(255, 255, 0), Text("AGREE"), votes, Text("TICKET"));
+    line("%s : 1 / %s : %d", 200, white, Text("ME"), Text("WIFE"), wives);
+    line("%s : %d / %s : %d", 160, white, Text("CHILD"), adults, Text("CHILD_IN_LAW"), married);
+    if (fans > 0) line("%s : %d", 120, white, Text("FANATIC"), fans);
+    return true;
+}
+
+void LastElection::doNotification(const std::string& object) {
+    if (object != "NEXT" || left_) return;
+    left_ = true;
+    SceneManager* router = SceneManager::getInstance();
+    if (!won_) {
+        router->NextScene(SceneManager::SCENE_MAIN_MENU, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+        return;
+    }
+    std::string text = Text("ELECTION_ENDING");
+    Human* head = GameState::getGame()->GetMe();
+    ReplaceString(text, "%1", head ? head->GetName() : std::string());
+    router->NextSceneSS(SceneManager::SCENE_ENDING, GameState::getInstance()->GetResource("ELECTION_ENDING"), text,
+                        SceneManager::REPLACE_FADE, 0.5f);
+}

@@ -1,0 +1,175 @@
+#include "screens/projects/ProjectMemberList.h"
+
+#include <cstdio>
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "model/GameData.h"
+#include "screens/projects/ProjectOrder.h"
+#include "ui/HumanListLayer.h"
+#include "ui/NodeHelpers.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* ProjectMemberList::scene(PROJECT_TYPE type) {
+    return WrapInScene(create(type));
+}
+
+ProjectMemberList* ProjectMemberList::create(PROJECT_TYPE type) {
+    auto* screen = new ProjectMemberList();
+    if (!screen->setUp(type)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool ProjectMemberList::setUp(PROJECT_TYPE type) {
+    // An unknown type has no candidates and no price: there is nothing to show.
+    if (!projects::RuleFor(type) || !GameState::getGame()) return false;
+    type_ = type;
+    if (!Base::init(true)) return false;
+    GameState* state = GameState::getInstance();
+    SetMenuButton(COMMON_BACK);
+    SetMenuButton(kStartSlot, state->GetSystemString("START"), "START");
+    EnableMenuButton(kStartSlot, false);
+
+    switch (type_) {
+        case PT_IDOL:
+            InitIdol();
+            break;
+        case PT_GOD:
+            InitGod();
+            break;
+        case PT_WAR:
+            InitWar();
+            break;
+        case PT_SANSAM:
+            InitSansam();
+            break;
+        case PT_ROCKET:
+            InitRocket();
+            break;
+    }
+    if (!members_) return false;
+
+    const engine::Size win = engine::Director::instance().winSize();
+    rateLabel_ = CreateLabel(this, "", static_cast<int>(win.width) / 2, 50, 50, engine::Color3B(0, 0, 0), 20, -1);
+    if (!rateLabel_) return false;
+    RefreshRate();
+    return true;
+}
+
+void ProjectMemberList::InitIdol() {
+    InitMembers();
+}
+
+void ProjectMemberList::InitGod() {
+    InitMembers();
+}
+
+void ProjectMemberList::InitWar() {
+    InitMembers();
+}
+
+void ProjectMemberList::InitSansam() {
+    InitMembers();
+}
+
+void ProjectMemberList::InitRocket() {
+    InitMembers();
+}
+
+void ProjectMemberList::InitMembers() {
+    const ProjectRule* rule = projects::RuleFor(type_);
+    members_ = HumanListLayer::create(projects::Candidates(type_, *GameState::getGame()), rule->listType);
+    if (!members_) return;
+    members_->setPosition(0, 100);
+    members_->SetTouchType(BaseListLayer::TOUCH_CHECK);
+    members_->SetCheckMax(rule->groupSize);
+    members_->SetSelectItemCommand(new SelectItemCommand(this));
+    addChild(members_);
+}
+
+void ProjectMemberList::SelectItem(void*) {
+    switch (type_) {
+        case PT_IDOL:
+            ConditionIdol();
+            break;
+        case PT_GOD:
+            ConditionGod();
+            break;
+        case PT_WAR:
+            ConditionWar();
+            break;
+        case PT_SANSAM:
+            ConditionSansam();
+            break;
+        case PT_ROCKET:
+            ConditionRocket();
+            break;
+    }
+}
+
+void ProjectMemberList::ConditionIdol() {
+    CheckTeam();
+}
+
+void ProjectMemberList::ConditionGod() {
+    CheckTeam();
+}
+
+void ProjectMemberList::ConditionWar() {
+    CheckTeam();
+}
+
+void ProjectMemberList::ConditionSansam() {
+    CheckTeam();
+}
+
+void ProjectMemberList::ConditionRocket() {
+    CheckTeam();
+}
+
+void ProjectMemberList::CheckTeam() {
+    const std::vector<Human*> team = members_->GetCheckedList();
+    GameData* game = GameState::getGame();
+    const bool open = !started_ && game && !game->IsProjectDone();
+    EnableMenuButton(kStartSlot, open && projects::TeamReady(type_, team));
+    rate_ = projects::TeamRate(type_, team);
+    RefreshRate();
+}
+
+void ProjectMemberList::RefreshRate() {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s : %d%%", GameState::getInstance()->GetSystemString("PROPOSE_RATE"), rate_);
+    rateLabel_->setScale(1);
+    rateLabel_->setString(text);
+    FitLabel(rateLabel_, 320);
+}
+
+void ProjectMemberList::doNotification(const std::string& object) {
+    if (object == "Back") {
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT, nullptr, SceneManager::REPLACE_NONE,
+                                               0.5f);
+    } else if (object == "START") {
+        Start();
+    }
+}
+
+void ProjectMemberList::Start() {
+    GameData* game = GameState::getGame();
+    ProjectOrder order{type_, rate_, members_->GetCheckedList()};
+    // START reaches here only with a full team; a second press during the fade
+    // must not pay again, nor may a year's project be started twice.
+    if (started_ || !game || game->IsProjectDone() || !projects::TeamReady(type_, order.members)) return;
+    started_ = true;
+    const int cost = projects::Cost(type_, *game);
+    if (game->GetPlayerGold() >= cost) game->AddPlayerGold(-cost);
+    game->SetProjectDone(true);
+    EnableMenuButton(kStartSlot, false);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT_ANIMATION, &order,
+                                           SceneManager::REPLACE_FADE, 0.5f);
+}

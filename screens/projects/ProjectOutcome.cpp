@@ -1,0 +1,86 @@
+// What a finished project does to the family, and where the game goes next.
+#include <string>
+
+#include "app/GameState.h"
+#include "app/StringUtil.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "screens/projects/ProjectAnimation.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr SceneManager::ReplaceEffect kFade = SceneManager::REPLACE_FADE;
+
+}  // namespace
+
+void ProjectAnimation::GoHome() {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_MAIN_MENU, nullptr, kFade, 0.5f);
+}
+
+bool ProjectAnimation::CanShow(int scene) {
+    // The reward is already the family's; a screen that cannot show it must
+    // not leave the player on a finished stage.
+    if (SceneManager::getInstance()->HasSceneBuilder(scene)) return true;
+    GoHome();
+    return false;
+}
+
+void ProjectAnimation::NextScene() {
+    GameData* game = GameState::getGame();
+    if (left_ || !game) return;
+    left_ = true;
+    // A failure keeps what was paid and uses up the year's project.
+    if (!success_) {
+        GoHome();
+        return;
+    }
+    game->SetArchievement(type_, game->GetArchievement(type_) + 1);
+    GameState* state = GameState::getInstance();
+    SceneManager* router = SceneManager::getInstance();
+    switch (type_) {
+        case PT_IDOL: {
+            Human* idol = MemberStillHere(0);
+            if (idol) idol->SetJob(game->FindJob("JOB_IDOL", true));
+            if (!idol) {
+                GoHome();
+            } else if (CanShow(SceneManager::SCENE_NEW_RELATIONSHIP)) {
+                // The announcement takes its message as the second pointer.
+                char* text = state->GetSystemString(idol->GetSex() ? "BE_IDOL" : "BE_IDOL2");
+                router->NextScene(SceneManager::SCENE_NEW_RELATIONSHIP, idol, static_cast<void*>(text), kFade,
+                                  0.5f);
+            }
+            return;
+        }
+        case PT_GOD: {
+            game->AddFan(kFansFromFaith);
+            std::string text = state->GetSystemString("BE_GOD");
+            ReplaceString(text, "%1", kFansFromFaith);
+            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
+                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, game->GetMe(), text, kFade, 0.5f);
+            return;
+        }
+        case PT_WAR: {
+            Human* slave = new Human(Human::TYPE_SLAVE);
+            game->AddFamily(slave);
+            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
+                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, slave,
+                                  std::string(state->GetSystemString("WAR_RESULT")), kFade, 0.5f);
+            return;
+        }
+        case PT_SANSAM:
+            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_TEXT))
+                router->NextSceneSS(SceneManager::SCENE_PROJECT_RESULT_TEXT, state->GetResource("PROJECT_SANSAM"),
+                                    state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
+            return;
+        case PT_ROCKET: {
+            std::string text = state->GetSystemString("SPACE_ENDING");
+            Human* head = game->GetMe();
+            ReplaceString(text, "%1", head ? head->GetName() : std::string());
+            if (CanShow(SceneManager::SCENE_ENDING))
+                router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource("SPACE_ENDING"), text, kFade,
+                                    0.5f);
+            return;
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#include "screens/projects/ProjectResult.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "ui/HumanPanel.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+ProjectResult* Finished(ProjectResult* screen, bool ok) {
+    if (!ok) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+engine::Vec2 PicturePlace() {
+    const engine::Size win = engine::Director::instance().winSize();
+    return engine::Vec2(win.width / 2, win.height / 2 + 100);
+}
+
+}  // namespace
+
+engine::Scene* ProjectResult::scene(Human* human, std::string text) {
+    return WrapInScene(create(human, std::move(text)));
+}
+
+ProjectResult* ProjectResult::create(Human* human, std::string text) {
+    auto* screen = new ProjectResult();
+    return Finished(screen, screen->setUp(human, std::move(text)));
+}
+
+engine::Scene* ProjectResult::scene(char const* image, std::string text) {
+    return WrapInScene(create(image, std::move(text)));
+}
+
+ProjectResult* ProjectResult::create(char const* image, std::string text) {
+    auto* screen = new ProjectResult();
+    return Finished(screen, screen->setUp(image, std::move(text)));
+}
+
+bool ProjectResult::InitFrame(const std::string& text) {
+    if (!Base::init(true)) return false;
+    SetMenuButton(COMMON_OK);
+    const int x = static_cast<int>(engine::Director::instance().winSize().width) / 2;
+    // Wrapped and centred: the ginseng line runs over two lines.
+    return CreateLabel(this, text.c_str(), x, kTextY, 32, kTextWidth, 0, engine::TextAlign::Center,
+                       engine::Color3B::white(), 20, -1) != nullptr;
+}
+
+bool ProjectResult::setUp(Human* human, std::string text) {
+    if (!human || !InitFrame(text)) return false;
+    HumanPanel* panel = HumanPanel::create(human);
+    if (!panel) return false;
+    panel->setPosition(PicturePlace());
+    addChild(panel, 10);
+    return true;
+}
+
+bool ProjectResult::setUp(char const* image, std::string text) {
+    if (!InitFrame(text)) return false;
+    const engine::Vec2 at = PicturePlace();
+    CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+    return true;
+}

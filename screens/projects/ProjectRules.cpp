@@ -1,0 +1,90 @@
+#include "screens/projects/ProjectRules.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "model/Job.h"
+
+namespace {
+
+constexpr const char* kGeneral = "JOB_GERNERAL";
+
+const ProjectRule kRules[] = {
+    {ProjectKinds::PT_IDOL, {"JOB_ENTERTAINER", nullptr}, 1, Human::ATTR_CON, 2, HumanListLayer::LIST_ATTR_CON},
+    {ProjectKinds::PT_GOD, {"JOB_MONK", nullptr}, 10, Human::ATTR_CON, 20, HumanListLayer::LIST_ATTR_CON},
+    {ProjectKinds::PT_WAR, {kGeneral, "JOB_SOLDIER"}, 5, Human::ATTR_POW, 10, HumanListLayer::LIST_ATTR_POW},
+    {ProjectKinds::PT_SANSAM, {"JOB_FAMER", nullptr}, 7, Human::ATTR_POW, 20, HumanListLayer::LIST_ATTR_POW},
+    {ProjectKinds::PT_ROCKET, {"JOB_RESEARCHER", nullptr}, 4, Human::ATTR_DEX, 20, HumanListLayer::LIST_ATTR_DEX},
+};
+
+bool HasJob(const Human* human, const char* id) {
+    return id && human->GetJob() && std::strcmp(human->GetJob()->GetID(), id) == 0;
+}
+
+bool IsCandidate(const ProjectRule& rule, const Human* human) {
+    return human->IsChild() && (HasJob(human, rule.jobs[0]) || HasJob(human, rule.jobs[1]));
+}
+
+}  // namespace
+
+namespace projects {
+
+const ProjectRule* RuleFor(int type) {
+    for (const ProjectRule& rule : kRules)
+        if (rule.type == type) return &rule;
+    return nullptr;
+}
+
+int SansamCost(int successes) {
+    const double cost = std::pow(2.0, successes) * 1000000.0;
+    return cost >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(cost);
+}
+
+int Cost(int type, const GameData& game) {
+    switch (type) {
+        case ProjectKinds::PT_IDOL:
+            return 50000;
+        case ProjectKinds::PT_GOD:
+            return 100000;
+        case ProjectKinds::PT_WAR:
+            return 500000;
+        case ProjectKinds::PT_SANSAM:
+            return SansamCost(game.GetArchievement(ProjectKinds::PT_SANSAM));
+        case ProjectKinds::PT_ROCKET:
+            return 100000000;
+        default:
+            return 0;
+    }
+}
+
+std::vector<Human*> Candidates(int type, GameData& game) {
+    std::vector<Human*> found;
+    const ProjectRule* rule = RuleFor(type);
+    if (!rule) return found;
+    for (Human* human : game.GetFamily())
+        if (human && IsCandidate(*rule, human)) found.push_back(human);
+    return found;
+}
+
+bool TeamReady(int type, const std::vector<Human*>& team) {
+    const ProjectRule* rule = RuleFor(type);
+    if (!rule || static_cast<int>(team.size()) != rule->groupSize) return false;
+    if (type != ProjectKinds::PT_WAR) return true;
+    int generals = 0;
+    for (const Human* human : team) generals += human->IsChild() && HasJob(human, kGeneral);
+    return generals == 1;
+}
+
+int TeamRate(int type, const std::vector<Human*>& team) {
+    const ProjectRule* rule = RuleFor(type);
+    if (!rule) return 0;
+    long long sum = 0;
+    for (const Human* human : team) sum += human->GetAttr(rule->rateAttr);
+    const long long rate = sum / rule->rateDivisor;
+    return rate > INT_MAX ? INT_MAX : (rate < INT_MIN ? INT_MIN : static_cast<int>(rate));
+}
+
+}  // namespace projects

@@ -26,9 +26,11 @@ bool Ending::setUp(char const* image, std::string text) {
     const engine::Size win = engine::Director::instance().winSize();
     const int x = static_cast<int>(win.width) / 2;
     CreateSprite(this, image, x, static_cast<int>(win.height) / 2 + 100, 0, -1);
-    // The ending texts run over several lines: wrapped and centred in the width.
-    CreateLabel(this, text.c_str(), x, kTextY, 32, kTextWidth, 0, engine::TextAlign::Center,
-                engine::Color3B::white(), 20, -1);
+    // The ending texts keep their own line breaks, centred; a long name
+    // shrinks the block rather than breaking a line in two.
+    FitLabel(CreateLabel(this, text.c_str(), x, kTextY, 32, 0, 0, engine::TextAlign::Center,
+                         engine::Color3B::white(), 20, -1),
+             kTextWidth);
     GameSound::getInstance()->PlayMusic(GameSound::MUSIC_VICTORY, false);
     return true;
 }

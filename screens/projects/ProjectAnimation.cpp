@@ -141,12 +141,15 @@ void ProjectAnimation::InitSansam() {
 }
 
 void ProjectAnimation::InitRocket() {
+    GameState* state = GameState::getInstance();
     const int w = static_cast<int>(WindowSize().width);
-    engine::Sprite* rocket = Put(GameState::getInstance()->GetResource("PROJECT_ROCKET"), w / 2, 0);
+    Put(state->GetResource("ROCKET_BACKGROUND"), w / 2, static_cast<int>(WindowSize().height) / 2);
+    engine::Sprite* rocket = Put(state->GetResource("PROJECT_ROCKET"), w / 2, 0);
     if (!rocket) return;
     // It starts just below the screen: it either climbs out of the top or
-    // stalls and falls back.
+    // stalls and falls back. The picture is the list's icon, drawn large.
     rocket->setAnchorPoint(engine::Vec2(0.5f, 1));
+    rocket->setScale(kRocketScale);
     if (success_) {
         rocket->runAction(engine::MoveBy::create(3.0f, engine::Vec2(0, 1100)));
     } else {

@@ -24,6 +24,7 @@ public:
     static constexpr int kFigureCount = 10;
     static constexpr int kStampTag = 50;
     static constexpr int kFansFromFaith = 5;
+    static constexpr float kRocketScale = 2.5f;
 
     static engine::Scene* scene(PROJECT_TYPE type, int rate, std::vector<Human*> members);
     static ProjectAnimation* create(PROJECT_TYPE type, int rate, std::vector<Human*> members);

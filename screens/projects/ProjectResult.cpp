@@ -1,7 +1,10 @@
 #include "screens/projects/ProjectResult.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
@@ -62,6 +65,14 @@ bool ProjectResult::setUp(Human* human, std::string text) {
 bool ProjectResult::setUp(char const* image, std::string text) {
     if (!InitFrame(text)) return false;
     const engine::Vec2 at = PicturePlace();
-    CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+    engine::Sprite* picture = CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+    if (picture) {
+        // An icon-sized picture (the ginseng) is drawn up to the size of a person card.
+        const engine::Size size = picture->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            const float fit = std::min(kPictureMaxScale, std::min(kCardWidth / size.width, kCardHeight / size.height));
+            if (fit > 1) picture->setScale(fit);
+        }
+    }
     return true;
 }

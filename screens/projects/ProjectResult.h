@@ -16,6 +16,9 @@ class ProjectResult : public Base {
 public:
     static constexpr int kTextY = 200;
     static constexpr int kTextWidth = 620;
+    static constexpr float kCardWidth = 300;
+    static constexpr float kCardHeight = 420;
+    static constexpr float kPictureMaxScale = 3;
 
     static engine::Scene* scene(Human* human, std::string text);
     static ProjectResult* create(Human* human, std::string text);

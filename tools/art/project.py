@@ -183,3 +183,25 @@ def election_ending():
     doc.add(group(parts, clip_path=doc.clip(card)))
     doc.add(rect(4, 4, w - 8, h - 8, rx=36, stroke=INK, sw=4))
     return doc
+
+
+def launch_sky():
+    """The night over the launch site: the rocket climbs through it from below."""
+    w, h = 640, 960
+    doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, fill=doc.lin(["#0b0a26", "#22205a", "#4a3f8a"])))
+    doc.add(scenery.stars_field(w, 700, 120, seed=97))
+    doc.add(circle(500, 150, 54, fill=doc.rad(["#fffbe0", "#ffe9a0"], cx=0.4, cy=0.35), stroke=INK, sw=4))
+    for x, y, r in ((480, 135, 9), (515, 170, 7), (495, 182, 5)):
+        doc.add(circle(x, y, r, fill="#f0d890", stroke=INK, sw=2))
+    doc.add(path("M0,820 C160,790 480,800 640,780 L640,960 L0,960 Z", fill=doc.lin(["#3b4a6e", "#1e2740"]),
+                 stroke=INK, sw=4))
+    # the gantry the rocket leaves behind, left of its path
+    for x in (200, 240):
+        doc.add(line(x, 600, x, 860, stroke="#c8d0de", sw=8))
+        doc.add(line(x, 600, x, 860, stroke=INK, sw=2))
+    for y in range(620, 860, 40):
+        doc.add(line(200, y, 240, y + 40, stroke="#c8d0de", sw=4))
+    doc.add(rect(190, 590, 60, 14, rx=3, fill="#ff6f6f", stroke=INK, sw=3))
+    doc.add(scenery.sparkles([(110, 120, 10), (300, 80, 8), (590, 330, 9)]))
+    return doc

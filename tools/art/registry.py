@@ -131,6 +131,7 @@ COMMON = [
     ("CROWD2", "common/images/project/crowd_cheering.png", project.crowd_cheering),
     ("SONG", "common/images/project/song.png", project.song),
     ("WAR_BACKGROUND", "common/images/project/battlefield.png", project.battlefield),
+    ("ROCKET_BACKGROUND", "common/images/project/launch_sky.png", project.launch_sky),
     ("CRASH", "common/images/project/crash.png", project.crash),
     ("SPACE_ENDING", "common/images/ending/space.png", project.space_ending),
     ("ELECTION_ENDING", "common/images/ending/election.png", project.election_ending),

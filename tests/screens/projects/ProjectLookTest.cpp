@@ -130,6 +130,12 @@ TEST_P(ProjectLookTest, ResultsAndEndings) {
     stepFrames(1);
     look("result-holy");
 
+    Human* idol = kids(1, "JOB_IDOL", 60)[0];
+    router->NextScene(SceneManager::SCENE_NEW_RELATIONSHIP, idol,
+                      static_cast<void*>(state->GetSystemString("BE_IDOL")), SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    screenshot("shots/projects/" + std::string(GetParam().code) + "-result-idol.png");
+
     Human* slave = addMember(Human::TYPE_SLAVE);
     router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, slave, text("WAR_RESULT"),
                       SceneManager::REPLACE_NONE, 0);

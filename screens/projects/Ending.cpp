@@ -39,5 +39,6 @@ void Ending::doNotification(const std::string& object) {
     if (object != "OK" || left_) return;
     left_ = true;
     GameSound::getInstance()->StopMusic();
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
 }

@@ -79,6 +79,6 @@ void LastElection::doNotification(const std::string& object) {
     std::string text = Text("ELECTION_ENDING");
     Human* head = GameState::getGame()->GetMe();
     ReplaceString(text, "%1", head ? head->GetName() : std::string());
-    router->NextSceneSS(SceneManager::SCENE_ENDING, GameState::getInstance()->GetResource("ELECTION_ENDING"), text,
-                        SceneManager::REPLACE_FADE, 0.5f);
+    router->NextSceneSS(SceneManager::SCENE_ENDING, GameState::getInstance()->GetResource("ELECTION_ENDING"),
+                        text, SceneManager::REPLACE_FADE, 0.5f);
 }

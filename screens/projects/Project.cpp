@@ -99,8 +99,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     const bool ready = row.ready(*game);
     const std::string number = row.textNumber;
     CreateSprite(this, state->GetResource(row.icon), 80, y, 10, -1);
-    engine::Label* price = CreateLabel(this, GameState::MoneyUnit(cost, GameState::MONEY_UNSIGNED), 630, y + 10,
-                                       32, affordable ? kBlack : kRed, 20, -1);
+    engine::Label* price = CreateLabel(this, GameState::MoneyUnit(cost, GameState::MONEY_UNSIGNED), 630,
+                                       y + 10, 32, affordable ? kBlack : kRed, 20, -1);
     int titleWidth = row.type < 0 ? 340 : 460;
     if (price) {
         price->setAnchorPoint(engine::Vec2(1, 0));
@@ -108,8 +108,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
         const int room = 630 - kTitleGap - static_cast<int>(price->getContentSize().width) - 160;
         if (room < titleWidth) titleWidth = room;
     }
-    if (engine::Label* title = CreateLabel(this, state->GetSystemString("PROJECT_TITLE_" + number), 160, y + 10,
-                                           32, kBlack, 20, -1)) {
+    if (engine::Label* title = CreateLabel(this, state->GetSystemString("PROJECT_TITLE_" + number), 160,
+                                           y + 10, 32, kBlack, 20, -1)) {
         title->setAnchorPoint(engine::Vec2(0, 0));
         FitLabel(title, titleWidth);
     }
@@ -119,8 +119,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
         FitLabel(detail, 460);
     }
     if (!ready) {
-        if (engine::Label* request = CreateLabel(this, state->GetSystemString("PROJECT_REQUEST_" + number), 160,
-                                                 y - 45, 24, kRed, 20, -1)) {
+        if (engine::Label* request = CreateLabel(this, state->GetSystemString("PROJECT_REQUEST_" + number),
+                                                 160, y - 45, 24, kRed, 20, -1)) {
             request->setAnchorPoint(engine::Vec2(0, 0));
             FitLabel(request, 460);
         }

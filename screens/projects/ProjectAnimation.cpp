@@ -51,7 +51,8 @@ bool ProjectAnimation::setUp(PROJECT_TYPE type, int rate, std::vector<Human*> me
     // Someone who has left the family since the team was chosen takes no part.
     const std::vector<Human*>& family = game->GetFamily();
     for (Human* member : members)
-        if (member && std::find(family.begin(), family.end(), member) != family.end()) members_.push_back(member);
+        if (member && std::find(family.begin(), family.end(), member) != family.end())
+            members_.push_back(member);
     success_ = rate_ >= lrand48() % 101;
     if (!Base::init(false)) return false;
 
@@ -160,11 +161,11 @@ void ProjectAnimation::InitRocket() {
 
 void ProjectAnimation::Crash() {
     const engine::Size win = WindowSize();
-    engine::Sprite* crash = Put(GameState::getInstance()->GetResource("CRASH"), static_cast<int>(win.width) / 2,
-                                static_cast<int>(win.height) / 2);
-    if (!crash)
-        return;
-    crash->runAction(engine::Spawn::create(engine::ScaleBy::create(0.5f, 4.0f), engine::FadeOut::create(0.5f)));
+    engine::Sprite* crash = Put(GameState::getInstance()->GetResource("CRASH"),
+                                static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2);
+    if (!crash) return;
+    crash->runAction(
+        engine::Spawn::create(engine::ScaleBy::create(0.5f, 4.0f), engine::FadeOut::create(0.5f)));
 }
 
 void ProjectAnimation::ResultAnimation() {

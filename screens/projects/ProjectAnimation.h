@@ -65,7 +65,7 @@ private:
     int rate_ = 0;
     std::vector<Human*> members_;  // owned by the family list
     PROJECT_TYPE type_ = PT_IDOL;
-    engine::Sprite* firstProp_ = nullptr;   // children
+    engine::Sprite* firstProp_ = nullptr;  // children
     engine::Sprite* secondProp_ = nullptr;
     engine::Sprite* crowd_ = nullptr;
     engine::Sprite* figures_[kFigureCount] = {};

@@ -56,7 +56,8 @@ bool ProjectMemberList::setUp(PROJECT_TYPE type) {
     if (!members_) return false;
 
     const engine::Size win = engine::Director::instance().winSize();
-    rateLabel_ = CreateLabel(this, "", static_cast<int>(win.width) / 2, 50, 50, engine::Color3B(0, 0, 0), 20, -1);
+    rateLabel_ =
+        CreateLabel(this, "", static_cast<int>(win.width) / 2, 50, 50, engine::Color3B(0, 0, 0), 20, -1);
     if (!rateLabel_) return false;
     RefreshRate();
     return true;
@@ -144,7 +145,8 @@ void ProjectMemberList::CheckTeam() {
 
 void ProjectMemberList::RefreshRate() {
     char text[256];
-    std::snprintf(text, sizeof text, "%s : %d%%", GameState::getInstance()->GetSystemString("PROPOSE_RATE"), rate_);
+    std::snprintf(text, sizeof text, "%s : %d%%", GameState::getInstance()->GetSystemString("PROPOSE_RATE"),
+                  rate_);
     rateLabel_->setScale(1);
     rateLabel_->setString(text);
     FitLabel(rateLabel_, 320);
@@ -152,8 +154,8 @@ void ProjectMemberList::RefreshRate() {
 
 void ProjectMemberList::doNotification(const std::string& object) {
     if (object == "Back") {
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT, nullptr, SceneManager::REPLACE_NONE,
-                                               0.5f);
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT, nullptr,
+                                               SceneManager::REPLACE_NONE, 0.5f);
     } else if (object == "START") {
         Start();
     }

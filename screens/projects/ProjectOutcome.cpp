@@ -57,7 +57,8 @@ void ProjectAnimation::NextScene() {
             std::string text = state->GetSystemString("BE_GOD");
             ReplaceString(text, "%1", kFansFromFaith);
             if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
-                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, game->GetMe(), text, kFade, 0.5f);
+                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, game->GetMe(), text, kFade,
+                                  0.5f);
             return;
         }
         case PT_WAR: {
@@ -70,7 +71,8 @@ void ProjectAnimation::NextScene() {
         }
         case PT_SANSAM:
             if (CanShow(SceneManager::SCENE_PROJECT_RESULT_TEXT))
-                router->NextSceneSS(SceneManager::SCENE_PROJECT_RESULT_TEXT, state->GetResource("PROJECT_SANSAM"),
+                router->NextSceneSS(SceneManager::SCENE_PROJECT_RESULT_TEXT,
+                                    state->GetResource("PROJECT_SANSAM"),
                                     state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
             return;
         case PT_ROCKET: {
@@ -78,8 +80,8 @@ void ProjectAnimation::NextScene() {
             Human* head = game->GetMe();
             ReplaceString(text, "%1", head ? head->GetName() : std::string());
             if (CanShow(SceneManager::SCENE_ENDING))
-                router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource("SPACE_ENDING"), text, kFade,
-                                    0.5f);
+                router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource("SPACE_ENDING"), text,
+                                    kFade, 0.5f);
             return;
         }
     }

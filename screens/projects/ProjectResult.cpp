@@ -65,12 +65,14 @@ bool ProjectResult::setUp(Human* human, std::string text) {
 bool ProjectResult::setUp(char const* image, std::string text) {
     if (!InitFrame(text)) return false;
     const engine::Vec2 at = PicturePlace();
-    engine::Sprite* picture = CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+    engine::Sprite* picture =
+        CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
     if (picture) {
         // An icon-sized picture (the ginseng) is drawn up to the size of a person card.
         const engine::Size size = picture->getContentSize();
         if (size.width > 0 && size.height > 0) {
-            const float fit = std::min(kPictureMaxScale, std::min(kCardWidth / size.width, kCardHeight / size.height));
+            const float fit =
+                std::min(kPictureMaxScale, std::min(kCardWidth / size.width, kCardHeight / size.height));
             if (fit > 1) picture->setScale(fit);
         }
     }

@@ -13,11 +13,21 @@ namespace {
 constexpr const char* kGeneral = "JOB_GERNERAL";
 
 const ProjectRule kRules[] = {
-    {ProjectKinds::PT_IDOL, {"JOB_ENTERTAINER", nullptr}, 1, Human::ATTR_CON, 2, HumanListLayer::LIST_ATTR_CON},
+    {ProjectKinds::PT_IDOL,
+     {"JOB_ENTERTAINER", nullptr},
+     1,
+     Human::ATTR_CON,
+     2,
+     HumanListLayer::LIST_ATTR_CON},
     {ProjectKinds::PT_GOD, {"JOB_MONK", nullptr}, 10, Human::ATTR_CON, 20, HumanListLayer::LIST_ATTR_CON},
     {ProjectKinds::PT_WAR, {kGeneral, "JOB_SOLDIER"}, 5, Human::ATTR_POW, 10, HumanListLayer::LIST_ATTR_POW},
     {ProjectKinds::PT_SANSAM, {"JOB_FAMER", nullptr}, 7, Human::ATTR_POW, 20, HumanListLayer::LIST_ATTR_POW},
-    {ProjectKinds::PT_ROCKET, {"JOB_RESEARCHER", nullptr}, 4, Human::ATTR_DEX, 20, HumanListLayer::LIST_ATTR_DEX},
+    {ProjectKinds::PT_ROCKET,
+     {"JOB_RESEARCHER", nullptr},
+     4,
+     Human::ATTR_DEX,
+     20,
+     HumanListLayer::LIST_ATTR_DEX},
 };
 
 bool HasJob(const Human* human, const char* id) {

@@ -33,8 +33,8 @@ TEST(ProjectRulesTest, GinsengPriceDoublesWithEverySuccessAndStaysAnInt) {
         int successes;
         int cost;
     };
-    const Case cases[] = {{0, 1000000}, {1, 2000000}, {9, 512000000}, {10, 1024000000}, {11, 2048000000},
-                          {12, 2147483647}, {40, 2147483647}};
+    const Case cases[] = {{0, 1000000},     {1, 2000000},     {9, 512000000},  {10, 1024000000},
+                          {11, 2048000000}, {12, 2147483647}, {40, 2147483647}};
     for (const Case& c : cases) EXPECT_EQ(projects::SansamCost(c.successes), c.cost) << c.successes;
 }
 
@@ -57,8 +57,8 @@ TEST_F(ProjectListTest, ARowOpensOnlyWhenTheFamilyCanPayAndStaffIt) {
         bool requestShown;  // the red "needs ..." line
     };
     const Case cases[] = {
-        {"an entertainer child and the exact price", [this] { child("JOB_ENTERTAINER"); },
-         50000, 0, true, false},
+        {"an entertainer child and the exact price", [this] { child("JOB_ENTERTAINER"); }, 50000, 0, true,
+         false},
         {"one gold short", [this] { child("JOB_ENTERTAINER"); }, 49999, 0, false, false},
         {"no entertainer", [] {}, 1000000, 0, false, true},
         {"an entertainer who is the head, not a child",
@@ -78,9 +78,10 @@ TEST_F(ProjectListTest, ARowOpensOnlyWhenTheFamilyCanPayAndStaffIt) {
          },
          500000, 2, false, true},
         {"seven farmers", [this] { children(7, "JOB_FAMER"); }, 1000000, 3, true, false},
-        {"four researchers, short of the rocket's price",
-         [this] { children(4, "JOB_RESEARCHER"); }, 99999999, 4, false, false},
-        {"five elections won", [this] {
+        {"four researchers, short of the rocket's price", [this] { children(4, "JOB_RESEARCHER"); }, 99999999,
+         4, false, false},
+        {"five elections won",
+         [this] {
              for (int i = 0; i < 5; ++i) game()->Clear();
          },
          0, 5, true, false},
@@ -89,7 +90,8 @@ TEST_F(ProjectListTest, ARowOpensOnlyWhenTheFamilyCanPayAndStaffIt) {
              for (int i = 0; i < 5; ++i) game()->Clear();
          },
          -1, 5, false, false},
-        {"four elections won", [this] {
+        {"four elections won",
+         [this] {
              for (int i = 0; i < 4; ++i) game()->Clear();
          },
          0, 5, false, true},

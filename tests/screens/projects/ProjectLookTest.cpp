@@ -158,8 +158,8 @@ TEST_P(ProjectLookTest, ResultsAndEndings) {
     for (const char* key : {"SPACE_ENDING", "ELECTION_ENDING"}) {
         std::string ending = text(key);
         ending.replace(ending.find("%1"), 2, name);
-        router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource(key), ending, SceneManager::REPLACE_NONE,
-                            0);
+        router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource(key), ending,
+                            SceneManager::REPLACE_NONE, 0);
         stepFrames(1);
         look(std::string("ending-") + (key[0] == 'S' ? "space" : "election"));
     }

@@ -51,7 +51,8 @@ protected:
         arrival() = Arrival();
         SceneManager* router = SceneManager::getInstance();
         router->SetSceneBuilder(SceneManager::SCENE_MAIN_MENU, &Record<SceneManager::SCENE_MAIN_MENU>);
-        router->SetSceneBuilder(SceneManager::SCENE_NEW_RELATIONSHIP, &Record<SceneManager::SCENE_NEW_RELATIONSHIP>);
+        router->SetSceneBuilder(SceneManager::SCENE_NEW_RELATIONSHIP,
+                                &Record<SceneManager::SCENE_NEW_RELATIONSHIP>);
         router->SetSceneBuilder(SceneManager::SCENE_PROJECT_RESULT_PERSON,
                                 &Record<SceneManager::SCENE_PROJECT_RESULT_PERSON>);
         router->SetSceneBuilder(SceneManager::SCENE_PROJECT_RESULT_TEXT,
@@ -79,8 +80,11 @@ TEST_F(ProjectRunTest, TheRateIsComparedWithOneDrawFromZeroToAHundred) {
         int rate;
         bool success;
     };
-    const Case cases[] = {{static_cast<int>(draw), true}, {static_cast<int>(draw) - 1, false}, {100, true},
-                          {250, true}, {0, false}};
+    const Case cases[] = {{static_cast<int>(draw), true},
+                          {static_cast<int>(draw) - 1, false},
+                          {100, true},
+                          {250, true},
+                          {0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
         ProjectAnimation* screen = run(ProjectKinds::PT_ROCKET, c.rate, team);

@@ -1,6 +1,5 @@
 #include "tests/screens/projects/ProjectsFixture.h"
 
-
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -39,7 +38,8 @@ std::vector<std::string> ProjectsFixture::rowTexts(int index) {
     std::vector<std::string> texts;
     for (engine::Label* label : allShown<engine::Label>()) {
         const float dy = label->getPositionY() - y;
-        if (dy >= -45 && dy <= 10 && label->getParent() == shown<Project>()) texts.push_back(label->getString());
+        if (dy >= -45 && dy <= 10 && label->getParent() == shown<Project>())
+            texts.push_back(label->getString());
     }
     return texts;
 }

@@ -117,7 +117,9 @@ bool CallHost(const char* method, const char* signature, const std::vector<std::
     return called;
 }
 
-jint Load(JavaVM* vm) {
+// `version` is what the hook answers: a library built into a program must
+// claim JNI 1.8 or later.
+jint Load(JavaVM* vm, jint version) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     g_vm = vm;
@@ -125,12 +127,12 @@ jint Load(JavaVM* vm) {
     if (!local) {
         env->ExceptionClear();
         engine::log("host class %s is not found", hostbridge::kHostClass);
-        return JNI_VERSION_1_6;
+        return version;
     }
     g_hostClass = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
     hostbridge::java_caller() = &CallHost;
-    return JNI_VERSION_1_6;
+    return version;
 }
 
 void Unload(JavaVM* vm) {
@@ -146,7 +148,7 @@ void Unload(JavaVM* vm) {
 
 // The load hook of the game as a shared library (the Android build)...
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    return Load(vm);
+    return Load(vm, JNI_VERSION_1_6);
 }
 extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
     Unload(vm);
@@ -155,7 +157,7 @@ extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
 // ...and linked into a program that starts its own VM, where
 // System.loadLibrary("brenvale") finds the library built in.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_brenvale(JavaVM* vm, void*) {
-    return Load(vm);
+    return Load(vm, JNI_VERSION_1_8);
 }
 extern "C" JNIEXPORT void JNICALL JNI_OnUnload_brenvale(JavaVM* vm, void*) {
     Unload(vm);

@@ -1,5 +1,7 @@
 #include "screens/SceneTable.h"
 
+#include "screens/conception/Fertilization.h"
+#include "screens/conception/SpermUpgrade.h"
 #include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationship.h"
 #include "screens/family/Disown.h"
@@ -51,7 +53,13 @@ struct SceneRow {
 // router logs "Scene create Failed!") until its screen is written.
 const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_MAIN_MENU, [](R) { return MainMenu::scene(); }},
-    {SceneManager::SCENE_FERTILIZATION, nullptr},
+    // A partner who cannot play (none, or gone from the family) sends the
+    // player back to the main screen rather than leaving him where he was.
+    {SceneManager::SCENE_FERTILIZATION,
+     [](R r) {
+         engine::Scene* game = Fertilization::scene(static_cast<Human*>(r.first));
+         return game ? game : MainMenu::scene();
+     }},
     {SceneManager::SCENE_HUNTING, [](R) { return Hunting::scene(); }},
     {SceneManager::SCENE_FAMILY_LIST, nullptr},
     {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
@@ -65,7 +73,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
     {SceneManager::SCENE_SYSTEM, [](R) { return System::scene(); }},
     {SceneManager::SCENE_MERCHANT, nullptr},
-    {SceneManager::SCENE_SPERM_UPGRADE, nullptr},
+    {SceneManager::SCENE_SPERM_UPGRADE, [](R) { return SpermUpgrade::scene(); }},
     {SceneManager::SCENE_INTRO, [](R) { return Intro::scene(); }},
     {SceneManager::SCENE_TITLE, [](R) { return Title::scene(); }},
     {SceneManager::SCENE_TITLE_NEW_GAME, [](R r) { return TitleNewGame::scene(r.int1); }},

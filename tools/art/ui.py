@@ -155,12 +155,14 @@ def gauge_bar():
 
 
 def level_segment(filled):
-    doc = Doc(20, 30)
+    # Six segments and their gaps end near x 310 of the upgrade row, leaving
+    # the price column at 400 room for "15,000 gold".
+    doc = Doc(14, 30)
     if filled:
-        doc.add(rect(1.5, 1.5, 17, 27, rx=6, fill=doc.lin(["#b6f58a", "#4cc34a"]), stroke=INK, sw=2.5))
-        doc.add(rect(5, 4, 6, 10, rx=3, fill="#ffffff", opacity=0.6))
+        doc.add(rect(1.5, 1.5, 11, 27, rx=4, fill=doc.lin(["#b6f58a", "#4cc34a"]), stroke=INK, sw=2.5))
+        doc.add(rect(4, 4, 4, 10, rx=2, fill="#ffffff", opacity=0.6))
     else:
-        doc.add(rect(1.5, 1.5, 17, 27, rx=6, fill="#5a5066", opacity=0.55, stroke="#d8d0e2", sw=2.5))
+        doc.add(rect(1.5, 1.5, 11, 27, rx=4, fill="#5a5066", opacity=0.55, stroke="#d8d0e2", sw=2.5))
     return doc
 
 

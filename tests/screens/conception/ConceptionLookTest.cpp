@@ -14,6 +14,7 @@
 #include "screens/conception/LevelBar.h"
 #include "screens/conception/Ovum.h"
 #include "screens/conception/UpgradeLayer.h"
+#include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/conception/ConceptionFixture.h"
 #include "ui/SceneManager.h"
@@ -44,21 +45,9 @@ protected:
     void shot(const std::string& name) {
         screenshot("shots/conception/" + std::string(GetParam().code) + "-" + name + ".png");
     }
-    // Every shown text inside the window, clear of every other.
     void textsApart(const std::string& what) {
         SCOPED_TRACE(what);
-        std::vector<engine::Label*> labels;
-        for (engine::Label* label : allShown<engine::Label>())
-            if (label->isVisibleInTree() && !label->getString().empty()) labels.push_back(label);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const engine::Rect box = Glyphs(worldBox(labels[i]));
-            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 640 && box.minY() >= 0 && box.maxY() <= 960)
-                << "'" << labels[i]->getString() << "' leaves the screen";
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                EXPECT_FALSE(box.intersects(Glyphs(worldBox(labels[j]))))
-                    << "'" << labels[i]->getString() << "' overlaps '" << labels[j]->getString() << "'";
-            }
-        }
+        looktest::ExpectTextsClear(shownScene());
     }
 };
 

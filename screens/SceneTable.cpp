@@ -4,6 +4,9 @@
 #include "screens/conception/SpermUpgrade.h"
 #include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationship.h"
+#include "screens/economy/Merchant.h"
+#include "screens/economy/Waste.h"
+#include "screens/economy/WasteSell.h"
 #include "screens/family/Disown.h"
 #include "screens/family/Divorce.h"
 #include "screens/family/Fire.h"
@@ -72,14 +75,14 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},
     {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
     {SceneManager::SCENE_SYSTEM, [](R) { return System::scene(); }},
-    {SceneManager::SCENE_MERCHANT, nullptr},
+    {SceneManager::SCENE_MERCHANT, [](R) { return Merchant::scene(); }},
     {SceneManager::SCENE_SPERM_UPGRADE, [](R) { return SpermUpgrade::scene(); }},
     {SceneManager::SCENE_INTRO, [](R) { return Intro::scene(); }},
     {SceneManager::SCENE_TITLE, [](R) { return Title::scene(); }},
     {SceneManager::SCENE_TITLE_NEW_GAME, [](R r) { return TitleNewGame::scene(r.int1); }},
     {SceneManager::SCENE_NEW_GAME, [](R) { return NewGame::scene(); }},
     {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(static_cast<Human*>(r.first)); }},
-    {SceneManager::SCENE_WASTE, nullptr},
+    {SceneManager::SCENE_WASTE, [](R) { return Waste::scene(); }},
     {SceneManager::SCENE_HIRE, nullptr},
     {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
     {SceneManager::SCENE_PROJECT, [](R) { return Project::scene(); }},
@@ -109,7 +112,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_SUCCEED_TRIAL_RESULT, nullptr},
     {SceneManager::SCENE_ENDING, [](R r) { return Ending::scene(r.text1->c_str(), *r.text2); }},
     {SceneManager::SCENE_LAST_ELECTION, [](R) { return LastElection::scene(); }},
-    {SceneManager::SCENE_WASTE_SELL, nullptr},
+    {SceneManager::SCENE_WASTE_SELL, [](R) { return WasteSell::scene(); }},
     {SceneManager::SCENE_FILE_LIST, [](R r) { return FileList::scene(r.text1); }},
     {SceneManager::SCENE_NONE, nullptr},
     {SceneManager::SCENE_PROMOTION, [](R) { return Promotion::scene(); }},

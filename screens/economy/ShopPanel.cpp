@@ -1,0 +1,30 @@
+#include "screens/economy/ShopPanel.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Label.h"
+#include "ui/BaseListPanel.h"
+#include "ui/NodeHelpers.h"
+
+namespace shoppanel {
+
+namespace {
+
+engine::Label* AddText(BaseListPanel* panel, const std::string& text, int y, int fontSize, int right) {
+    engine::Label* label =
+        CreateLabel(panel, text.c_str(), kTextX, y, fontSize, engine::Color3B(0, 0, 0), 20, -1);
+    if (!label) return nullptr;
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    FitLabel(label, right - kTextX);
+    return label;
+}
+
+}  // namespace
+
+bool Build(BaseListPanel* panel, const std::string& image, const std::string& title, int titleRight,
+           const std::string& info) {
+    if (!panel->init(GameState::getInstance()->GetResource("LIST_PANEL"))) return false;
+    CreateSprite(panel, image.c_str(), 34, 34, 0, -1);
+    return AddText(panel, title, 32, 26, titleRight) && AddText(panel, info, 4, 20, kTextRight);
+}
+
+}  // namespace shoppanel

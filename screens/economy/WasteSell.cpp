@@ -1,0 +1,95 @@
+#include "screens/economy/WasteSell.h"
+
+#include <cstdio>
+
+#include "app/GameState.h"
+#include "model/GameData.h"
+#include "ui/GameSound.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+// At the gold cap a sale would bring nothing, so art is not offered there.
+constexpr int kGoldForArtSale = GameData::kGoldMax - 1;
+
+GameData* Game() {
+    return GameState::getGame();
+}
+
+// The trades test what their buttons were shown for, so that a stray call
+// cannot take a level below 0 or sell art that is not there.
+bool CanSellArt() {
+    return Game()->GetArtCount() >= 1 && Game()->GetPlayerGold() <= kGoldForArtSale;
+}
+
+}  // namespace
+
+engine::Scene* WasteSell::scene() {
+    return WrapInScene(create());
+}
+
+WasteSell* WasteSell::create() {
+    auto* screen = new WasteSell();
+    if (!screen->setUp()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+WasteSell::WasteSell() : LuxuryScreen("BUY", "Buy", SceneManager::SCENE_WASTE) {}
+
+void WasteSell::BuildSections(engine::Menu* menu) {
+    GameData* game = Game();
+    const int home = game->GetHomeLevel();
+    if (home > 0) {
+        AddPicture(game->GetHomeImageFilename(home), kHomeY);
+        AddLines({{game->GetHomeName(home), 830}, {game->GetHomeSellCostText(home), 790}});
+        AddButton(menu, "SELL", kHomeButtonY, [this](engine::Ref* sender) { SellHome(sender); });
+    }
+    const int car = game->GetCarLevel();
+    if (car > 0) {
+        AddPicture(game->GetCarImageFilename(car), kCarY);
+        AddLines({{game->GetCarName(car), 560}, {game->GetCarSellCostText(car), 520}});
+        AddButton(menu, "SELL", kCarButtonY, [this](engine::Ref* sender) { SellCar(sender); });
+    }
+    if (CanSellArt()) {
+        AddPicture(GameState::getInstance()->GetResource("ART"), kArtY);
+        char line[256];
+        std::snprintf(line, sizeof line, "%s x %d", GameState::getInstance()->GetSystemString("ART"),
+                      game->GetArtCount());
+        AddLines({{line, 300}, {GameState::MoneyUnit(kArtValue, GameState::MONEY_UNSIGNED), 260}});
+        AddButton(menu, "SELL", kArtButtonY, [this](engine::Ref* sender) { SellArt(sender); });
+    }
+}
+
+void WasteSell::SellHome(engine::Ref*) {
+    GameData* game = Game();
+    if (game->GetHomeLevel() <= 0) return;
+    // A level sells for half of what it cost.
+    const int value = game->GetHomeCost(game->GetHomeLevel());
+    game->DecreaseHomeLevel();
+    game->AddPlayerGold(value / 2);
+    GameSound::getInstance()->PlayEffect(GameSound::SE_FAIL);
+    Refresh();
+}
+
+void WasteSell::SellCar(engine::Ref*) {
+    GameData* game = Game();
+    if (game->GetCarLevel() <= 0) return;
+    const int value = game->GetCarCost(game->GetCarLevel());
+    game->DecreaseCarLevel();
+    game->AddPlayerGold(value / 2);
+    GameSound::getInstance()->PlayEffect(GameSound::SE_FAIL);
+    Refresh();
+}
+
+void WasteSell::SellArt(engine::Ref*) {
+    if (!CanSellArt()) return;
+    GameData* game = Game();
+    game->SetArtCount(game->GetArtCount() - 1);
+    game->AddPlayerGold(kArtValue);
+    GameSound::getInstance()->PlayEffect(GameSound::SE_ITEM);
+    Refresh();
+}

@@ -9,6 +9,8 @@
 #include "screens/economy/WasteSell.h"
 #include "screens/family/Disown.h"
 #include "screens/family/Divorce.h"
+#include "screens/family/FamilyDetail.h"
+#include "screens/family/FamilyList.h"
 #include "screens/family/Fire.h"
 #include "screens/family/Judge.h"
 #include "screens/family/Trial.h"
@@ -64,12 +66,15 @@ const SceneRow kSceneTable[] = {
          return game ? game : MainMenu::scene();
      }},
     {SceneManager::SCENE_HUNTING, [](R) { return Hunting::scene(); }},
-    {SceneManager::SCENE_FAMILY_LIST, nullptr},
-    {SceneManager::SCENE_FAMILY_DETAIL, nullptr},
+    {SceneManager::SCENE_FAMILY_LIST, [](R) { return FamilyList::scene(); }},
+    {SceneManager::SCENE_FAMILY_DETAIL,
+     [](R r) { return FamilyDetail::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_FRIEND_LIST, nullptr},
     {SceneManager::SCENE_NEW_RELATIONSHIP,
-     [](R r) { return NewRelationship::scene(static_cast<Human*>(r.first), static_cast<const char*>(r.second)); }},
+     [](R r) {
+         return NewRelationship::scene(static_cast<Human*>(r.first), static_cast<const char*>(r.second));
+     }},
     {SceneManager::SCENE_PROPOSE, nullptr},
     {SceneManager::SCENE_WIFE_LIST, nullptr},
     {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A household taken to court, as a player would: load a saved game with a
 # wife, children and staff, divorce the wife, disown a son, dismiss the maid,
-# then browse the family and open a card. Writes shots/court/<lang>/*.png.
+# then browse the family, open a card and show only the children. Writes shots/court/<lang>/*.png.
 #   tools/scripts/court.sh [ko|en|ja ...]   (default: all three)
 # Extra launcher options come from BRENVALE_ARGS (e.g. "--window" under Xvfb).
 set -euo pipefail

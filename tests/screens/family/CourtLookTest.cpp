@@ -9,6 +9,7 @@
 #include "engine/render/Fonts.h"
 #include "model/GameData.h"
 #include "model/TrialRules.h"
+#include "screens/family/FamilyList.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/family/CourtFixture.h"
@@ -101,6 +102,27 @@ TEST_P(CourtLookTest, CourtListsTrialAndVerdicts) {
 
     verdict(wife, 101, "won");
     verdict(game()->GetFamily()[2], -1, "lost");
+}
+
+TEST_P(CourtLookTest, FamilyListAndCards) {
+    household();
+    for (int i = 0; i < 3; ++i) person(Human::TYPE_TUTOR, 33 + i, i);
+    FamilyList::SetView(0, 0);
+    goTo(SceneManager::SCENE_FAMILY_LIST);
+    check("family-last-page");
+    FamilyList::SetView(0, 1);
+    goTo(SceneManager::SCENE_FAMILY_LIST);
+    check("family");
+    FamilyList::SetView(FamilyList::FILTER_CHILD, 1);
+    goTo(SceneManager::SCENE_FAMILY_LIST);
+    check("family-children");
+    for (int i : {0, 1, 5, 9}) {
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_FAMILY_DETAIL, game()->GetFamily()[i],
+                                               SceneManager::REPLACE_NONE, 0);
+        stepFrames(1);
+        check("detail-" + std::to_string(i));
+    }
+    FamilyList::SetView(0, 0);
 }
 
 TEST_P(CourtLookTest, EmptyLists) {

@@ -1,0 +1,46 @@
+#include "screens/family/FamilyDetail.h"
+
+#include "app/GameState.h"
+#include "engine/scene/Director.h"
+#include "model/Human.h"
+#include "ui/HumanPanel.h"
+#include "ui/SceneManager.h"
+
+engine::Scene* FamilyDetail::scene(Human* person) {
+    return WrapInScene(create(person));
+}
+
+FamilyDetail* FamilyDetail::create(Human* person) {
+    auto* screen = new FamilyDetail();
+    if (!screen->setUp(person)) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+bool FamilyDetail::setUp(Human* person) {
+    if (!person || !GameState::getGame()) return false;
+    if (!Base::init(true)) return false;
+    person_ = person;
+    SetMenuButton(COMMON_BACK);
+    SetBackSceneID(SceneManager::SCENE_FAMILY_LIST, SceneManager::REPLACE_NONE, 0);
+    if (person->IsChild()) SetMenuButton(4, GameState::getInstance()->GetSystemString("NAME_CHANGE"), "Name");
+
+    HumanPanel* card = HumanPanel::create(person);
+    if (!card) return false;
+    const engine::Size win = engine::Director::instance().winSize();
+    card->setPosition(win.width / 2, win.height / 2);
+    addChild(card, 0);
+    return true;
+}
+
+void FamilyDetail::doNotification(const std::string& object) {
+    if (object == "Name") {
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_NAME_CHANGE, person_,
+                                               SceneManager::REPLACE_NONE, 0);
+        return;
+    }
+    Base::doNotification(object);
+}

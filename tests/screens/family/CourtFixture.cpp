@@ -1,9 +1,12 @@
 #include "tests/screens/family/CourtFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "model/GameData.h"
+#include "ui/HumanListPanel.h"
 
 void CourtFixture::Neutral(Human* person) {
     for (int i = 0; i < Human::ATTR_COUNT; ++i) person->SetAttr(i, 0);
@@ -24,6 +27,17 @@ Human* CourtFixture::member(Human::TYPE type, const std::string& firstName, int 
     person->SetFirstName(firstName);
     person->SetLastName("Kim");
     return person;
+}
+
+void CourtFixture::tapRow(Human* person) {
+    for (HumanListPanel* row : allShown<HumanListPanel>()) {
+        if (row->GetHuman() != person) continue;
+        const engine::Rect box = worldBox(row);
+        // The tap may change the scene and free the rows: look no further.
+        tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+        return;
+    }
+    ADD_FAILURE() << "no row for " << person->GetFirstName();
 }
 
 bool CourtFixture::inFamily(Human* person) {

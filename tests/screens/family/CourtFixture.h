@@ -15,6 +15,8 @@ protected:
     Human* startCourt(GameSetting::Language language = GameSetting::LANGUAGE_ENGLISH);
     // A neutral member living at home, named for the test's messages.
     Human* member(Human::TYPE type, const std::string& firstName, int age = 20);
+    // Taps the row of the shown list that holds the person.
+    void tapRow(Human* person);
     bool inFamily(Human* person);
     bool dismissed(Human* person);
     // The labels of the shown scene, joined by "|".

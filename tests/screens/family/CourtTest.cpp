@@ -39,15 +39,6 @@ protected:
         for (HumanListPanel* row : allShown<HumanListPanel>()) persons.push_back(row->GetHuman());
         return persons;
     }
-    void tapRow(Human* person) {
-        for (HumanListPanel* row : allShown<HumanListPanel>()) {
-            if (row->GetHuman() != person) continue;
-            const engine::Rect box = worldBox(row);
-            tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
-            return;
-        }
-        ADD_FAILURE() << "no row for " << person->GetFirstName();
-    }
     void openCase(int listScene, Human* defendant) {
         goTo(SceneManager::SCENE_JUDGE);
         tap(320, static_cast<float>(Judge::RowY(960, listScene - SceneManager::SCENE_DIVORCE)));

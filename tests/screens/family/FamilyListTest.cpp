@@ -49,7 +49,8 @@ protected:
     // A family of n with the head: wives, then children, then staff.
     std::vector<Human*> family(int n) {
         std::vector<Human*> all{startCourt()};
-        const Human::TYPE types[] = {Human::TYPE_WIFE, Human::TYPE_SON, Human::TYPE_DAUGHTER, Human::TYPE_MAID};
+        const Human::TYPE types[] = {Human::TYPE_WIFE, Human::TYPE_SON, Human::TYPE_DAUGHTER,
+                                     Human::TYPE_MAID};
         for (int i = 1; i < n; ++i) all.push_back(member(types[i % 4], "M" + std::to_string(i), 10 + i));
         return all;
     }
@@ -153,18 +154,16 @@ TEST_F(FamilyListTest, EachKindOfPersonOpensItsCard) {
         const char* block;  // a line only this kind's card has
         bool rename;
     };
-    const Case cases[] = {{head, "SON", false}, {wife, "HOPE_MONEY", false}, {son, "DREAM", true},
+    const Case cases[] = {{head, "SON", false},
+                          {wife, "HOPE_MONEY", false},
+                          {son, "DREAM", true},
                           {tutor, "HOPE_MONEY", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.person->GetFirstName());
         open();
         const std::vector<Human*> listed = rows();
         ASSERT_EQ(listed.size(), 4u);
-        for (HumanListPanel* row : allShown<HumanListPanel>()) {
-            if (row->GetHuman() != c.person) continue;
-            const engine::Rect box = worldBox(row);
-            tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
-        }
+        tapRow(c.person);
         stepFrames(1);
         ASSERT_NE(shown<FamilyDetail>(), nullptr);
         HumanPanel* card = shown<HumanPanel>();

@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_F(TeamTest, WarNeedsExactlyOneGeneralInAFullTeam) {
-    Human* general1 = child("JOB_GERNERAL", 40);
+    child("JOB_GERNERAL", 40);
     child("JOB_GERNERAL", 40);
     children(4, "JOB_SOLDIER", 30);
     child("JOB_FAMER");  // not a candidate
@@ -182,7 +182,6 @@ TEST_F(TeamTest, WarNeedsExactlyOneGeneralInAFullTeam) {
     tick(5);  // ...and take the last soldier
     EXPECT_TRUE(startEnabled());
     EXPECT_EQ(shown<ProjectMemberList>()->GetRate(), 16);
-    (void)general1;
 }
 
 TEST_F(TeamTest, AHeadWhoIsTheGeneralOpensTheWarButCanNeverComplete) {
@@ -225,7 +224,7 @@ TEST_F(TeamTest, RatesAreSumsOverTheDivisorAndMayPassAHundred) {
 }
 
 TEST_F(TeamTest, StartPaysOnceAndTheProjectIsBackOnlyAfterTheYearEnds) {
-    std::vector<Human*> kids = children(2, "JOB_ENTERTAINER");
+    children(2, "JOB_ENTERTAINER");
     game()->AddPlayerGold(50000 - game()->GetPlayerGold());
     openTeam(ProjectKinds::PT_IDOL);
     tick(1);
@@ -258,13 +257,19 @@ TEST_F(TeamTest, StartPaysOnceAndTheProjectIsBackOnlyAfterTheYearEnds) {
     tap(530, 150);
     EXPECT_EQ(stubbed().size(), 1u) << "the main screen's button is off for the rest of the year";
 
+    // The main screen saved on entering: the used-up year survives a reload.
+    GameState::getInstance()->CreateGame();
+    game()->Load();
+    EXPECT_TRUE(game()->IsProjectDone());
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    EXPECT_EQ(projectButton()->getOpacity(), MainMenu::kButtonOpacityDimmed);
+
     shown<MainMenu>()->TurnEnd();
     EXPECT_FALSE(game()->IsProjectDone());
     goTo(SceneManager::SCENE_MAIN_MENU);
     tap(530, 150);
     ASSERT_EQ(stubbed().size(), 3u);
     EXPECT_EQ(stubbed()[2].scene, SceneManager::SCENE_PROJECT);
-    (void)kids;
 }
 
 TEST_F(TeamTest, WithoutTheFullPriceTheProjectRunsUnpaid) {

@@ -53,6 +53,7 @@ bool Runner::start(std::string& error) {
     if (config_.offscreen) OffscreenBackend::selectDummyDrivers();
     // Audio opens lazily in the engine's audio service; a machine without a
     // sound card must still run the game.
+    engine::Audio::instance().setDeviceAllowed(!config_.offscreen || config_.offscreenAudio);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         SDL_Quit();

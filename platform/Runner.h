@@ -22,6 +22,9 @@ struct RunnerConfig {
     int width = 0;             // output size; 0 x 0: 640 x 960 offscreen, 480 x 720 in a window
     int height = 0;
     std::string title = "Brenvale";
+    // Offscreen runs (scripts, tests) stay silent and never open the audio
+    // device unless they ask for it; a window always may.
+    bool offscreenAudio = false;
 };
 
 class Runner {

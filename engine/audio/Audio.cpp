@@ -10,9 +10,12 @@
 
 namespace engine {
 namespace {
+constexpr int kBufferSamples = 1024;
+
 struct AudioState {
     bool open = false;
     bool unavailable = false;  // tried and failed; stay silent until end()
+    bool allowed = true;       // false: never open the device
     Mix_Music* music = nullptr;
     std::string musicPath;
     bool musicPlaying = false;  // what the game asked for; the mixer is asked when it is open
@@ -35,8 +38,10 @@ void record(const std::string& line) {
 bool ensureDevice() {
     AudioState& s = state();
     if (s.open) return true;
-    if (s.unavailable) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    if (s.unavailable || !s.allowed) return false;
+    // SDL waits about two buffers when the device closes: a 1024-sample
+    // buffer (23 ms) keeps that short without starving the mixer.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         log("Audio device unavailable: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.unavailable = true;
@@ -191,6 +196,14 @@ void Audio::end() {
     s.effects.clear();
     s.open = false;
     s.unavailable = false;
+}
+
+void Audio::setDeviceAllowed(bool allowed) {
+    state().allowed = allowed;
+}
+
+bool Audio::deviceAllowed() const {
+    return state().allowed;
 }
 
 bool Audio::deviceOpen() const {

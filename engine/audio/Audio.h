@@ -24,6 +24,11 @@ public:
 
     // Frees every loaded sound and closes the device; later calls reopen it.
     void end();
+    // With false the device is never opened: every call is accepted and
+    // checked as in silent mode, and no device close is paid at exit (about
+    // twice the buffer length inside SDL). Offscreen runs use this.
+    void setDeviceAllowed(bool allowed);
+    bool deviceAllowed() const;
     bool deviceOpen() const;
 
     // The calls made so far, e.g. "music play common/sound/town.mp3 loop".

@@ -49,6 +49,7 @@ protected:
         writeWav(dir_.file("click.wav"), 0.1);
         Audio::instance().end();
         Audio::instance().clearHistory();
+        Audio::instance().setDeviceAllowed(true);
     }
     void TearDown() override {
         Audio::instance().end();
@@ -125,6 +126,26 @@ TEST_F(AudioTest, EffectsPlayAndStopAndEndReleasesTheDevice) {
     EXPECT_EQ(audio.history(), expected);
 
     // Later calls open the device again.
+    audio.playEffect("click.wav");
+    EXPECT_TRUE(audio.deviceOpen());
+}
+
+// Offscreen runs never open the device, so they never pay its close; the
+// calls are still taken, recorded and checked.
+TEST_F(AudioTest, WithTheDeviceNotAllowedNothingOpensAndCallsAreStillTaken) {
+    Audio& audio = Audio::instance();
+    audio.setDeviceAllowed(false);
+    engine::LogCapture capture;
+    audio.playBackgroundMusic("theme.wav", true);
+    audio.playEffect("click.wav");
+    audio.playEffect("no-such-click.wav");
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(audio.currentMusic(), "theme.wav");
+    EXPECT_EQ(capture.count("Audio device unavailable"), 0) << "not allowed is not a failure";
+    EXPECT_EQ(capture.count("Sound load failed: no-such-click.wav"), 1);
+    audio.end();
+    audio.setDeviceAllowed(true);
     audio.playEffect("click.wav");
     EXPECT_TRUE(audio.deviceOpen());
 }

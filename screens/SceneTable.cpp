@@ -2,8 +2,12 @@
 
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/SpermUpgrade.h"
+#include "screens/courtship/FriendList.h"
 #include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationship.h"
+#include "screens/courtship/Propose.h"
+#include "screens/courtship/ProposeAnimation.h"
+#include "screens/courtship/WifeList.h"
 #include "screens/economy/Merchant.h"
 #include "screens/economy/Waste.h"
 #include "screens/economy/WasteSell.h"
@@ -70,14 +74,15 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_FAMILY_DETAIL,
      [](R r) { return FamilyDetail::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},
-    {SceneManager::SCENE_FRIEND_LIST, nullptr},
+    {SceneManager::SCENE_FRIEND_LIST, [](R) { return FriendList::scene(); }},
     {SceneManager::SCENE_NEW_RELATIONSHIP,
      [](R r) {
          return NewRelationship::scene(static_cast<Human*>(r.first), static_cast<const char*>(r.second));
      }},
-    {SceneManager::SCENE_PROPOSE, nullptr},
-    {SceneManager::SCENE_WIFE_LIST, nullptr},
-    {SceneManager::SCENE_PROPOSE_ANIMATION, nullptr},
+    {SceneManager::SCENE_PROPOSE, [](R r) { return Propose::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_WIFE_LIST, [](R) { return WifeList::scene(); }},
+    {SceneManager::SCENE_PROPOSE_ANIMATION,
+     [](R r) { return ProposeAnimation::scene(r.int1, static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
     {SceneManager::SCENE_SYSTEM, [](R) { return System::scene(); }},
     {SceneManager::SCENE_MERCHANT, [](R) { return Merchant::scene(); }},

@@ -8,10 +8,12 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "ui/GameSound.h"
 #include "ui/HumanPanel.h"
+#include "ui/MenuLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -32,6 +34,9 @@ int Clamped(long long n) {
 bool Contains(const std::vector<Human*>& list, const Human* human) {
     return std::find(list.begin(), list.end(), human) != list.end();
 }
+
+// Bottom-bar captions are drawn at this z-order inside their button.
+constexpr int kCaptionZOrder = 10;
 
 // The line width left between the line's start and the window's edge.
 constexpr int kConditionRight = 620;
@@ -74,7 +79,7 @@ bool Propose::setUp(Human* woman) {
     const engine::Size win = engine::Director::instance().winSize();
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
-    CreateSprite(this, state->GetResource("AP_MARK"), 540, 35, 20, -1);
+    AddApMark();
     CreateSprite(this, state->GetResource("PROPOSE_BACK"), w / 2, 265, 0, -1);
     HumanPanel* head = HumanPanel::create(game->GetMe());
     HumanPanel* her = HumanPanel::create(woman);
@@ -98,6 +103,21 @@ bool Propose::setUp(Human* woman) {
         CreateLabel(this, line, w / 2, employee ? 260 : 134, 40, engine::Color3B(0, 0, 0), 20, -1);
     if (rate) FitLabel(rate, w - 40);
     return true;
+}
+
+void Propose::AddApMark() {
+    // The mark sits on the PROPOSE button's lower left corner. Hung on the
+    // button under its caption, it never hides a long caption and dims with it.
+    const engine::Vec2 at(540, 35);
+    MenuLayer* bar = GetMenuLayer();
+    engine::MenuItem* button = bar ? bar->GetButton(4) : nullptr;
+    const char* mark = GameState::getInstance()->GetResource("AP_MARK");
+    if (!button) {
+        CreateSprite(this, mark, static_cast<int>(at.x), static_cast<int>(at.y), 20, -1);
+        return;
+    }
+    const engine::Vec2 local = button->convertToNodeSpace(at);
+    CreateSprite(button, mark, static_cast<int>(local.x), static_cast<int>(local.y), kCaptionZOrder - 1, -1);
 }
 
 void Propose::BuildConditions() {

@@ -56,6 +56,7 @@ protected:
     bool setUp(Human* woman);
 
 private:
+    void AddApMark();
     void BuildConditions();
     void Delete();
     void StartProposal();

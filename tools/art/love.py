@@ -21,7 +21,8 @@ def propose_back():
     w, h = 620, 310
     doc = Doc(w, h)
     doc.add(rect(3, 3, w - 6, h - 6, rx=26, fill="#fff5f8", stroke="#ff8fb1", sw=4))
-    for i, (x, y) in enumerate(((40, 40), (580, 48), (36, 270), (588, 262), (310, 22))):
+    # Hearts only in the corners: the condition lines start near the top middle.
+    for i, (x, y) in enumerate(((40, 40), (580, 48), (36, 270), (588, 262))):
         doc.add(path(heart_path(x, y, 10 + (i % 2) * 4), fill="#ffc2d4", stroke="#ff8fb1", sw=2))
     return doc
 

@@ -3,6 +3,7 @@
 // for a look by eye.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/GameState.h"
@@ -10,6 +11,7 @@
 #include "model/GameData.h"
 #include "screens/courtship/Hunting.h"
 #include "screens/courtship/NewRelationshipLayer.h"
+#include "screens/courtship/ProposeAnimation.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
@@ -69,6 +71,79 @@ TEST_P(CourtshipLookTest, ThePlacesAndThePopUpOfAVisit) {
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->GetPopUp(), nullptr);
     check("visit", screen->GetPopUp());
+}
+
+TEST_P(CourtshipLookTest, TheGirlfriendsAndAProposalWithItsNineLines) {
+    Human* head = game()->GetMe();
+    head->SetAdvantage(Human::ADVANTAGE_POSITIVE);
+    head->SetHabit(Human::HABIT_VIOLENCE);
+    head->SetHobby(1);
+    for (int i = 0; i < 3; ++i) game()->IncreaseCarLevel();
+    for (int i = 0; i < 4; ++i) game()->IncreaseHomeLevel();
+    addMember(Human::TYPE_WIFE, 27)->SetFace(1);
+    addMember(Human::TYPE_SON, 2);
+    Human* her = woman(21);
+    her->SetHobby(1);
+    her->SetMarryCondition(1234567);
+    her->IncreaseProposeCount();
+    woman(33);
+    addMember(Human::TYPE_MAID, 24);
+    goTo(SceneManager::SCENE_FRIEND_LIST);
+    check("girlfriends");
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROPOSE, her, SceneManager::REPLACE_NONE, 0);
+    stepFrames(2);
+    check("propose");
+}
+
+TEST_P(CourtshipLookTest, TheThreeStagingsOfAProposal) {
+    struct Staging {
+        const char* name;
+        long seed;
+        float seconds;
+    };
+    // Seeds whose draws at 50% give a yes, a plain no and a faked yes.
+    auto seed = [](bool yes, bool fake) {
+        for (long s = 1;; ++s) {
+            srand48(s);
+            bool f = false;
+            if (ProposeAnimation::DrawOutcome(50, &f) == yes && f == fake) return s;
+        }
+    };
+    const Staging stagings[] = {
+        {"accepted", seed(true, false), 2.1f},
+        {"refused", seed(false, false), 2.1f},
+        {"fake-answer", seed(false, true), 1.1f},
+        {"fake-refused", seed(false, true), 2.1f},
+    };
+    for (const Staging& staging : stagings) {
+        Human* her = woman(24);
+        srand48(staging.seed);
+        SceneManager::getInstance()->NextScenePI(SceneManager::SCENE_PROPOSE_ANIMATION, her, 50,
+                                                 SceneManager::REPLACE_NONE, 0);
+        stepSeconds(staging.seconds);
+        check(std::string("staging-") + staging.name);
+    }
+}
+
+TEST_P(CourtshipLookTest, TheWifeListWithItsMarks) {
+    Human* head = game()->GetMe();
+    head->SetHabit(Human::HABIT_BETRAY);
+    Human* first = addMember(Human::TYPE_WIFE, 28);
+    first->SetFirstName(game()->RandomFemaleName());
+    first->SetAdvantage(Human::ADVANTAGE_SEX);
+    first->SetHabit(Human::HABIT_SEX);
+    first->SetDifficult(3);
+    Human* second = addMember(Human::TYPE_SLAVE, 22);
+    second->SetHabit(Human::HABIT_SEX);
+    addMember(Human::TYPE_MAID, 31)->SetAdvantage(Human::ADVANTAGE_SEX);
+    woman(23);
+    goTo(SceneManager::SCENE_WIFE_LIST);
+    check("wives");
+    head->SetHabit(Human::HABIT_SLOTH);
+    GameState::getInstance()->DeleteGame();
+    startGame(0, GetParam().id);
+    goTo(SceneManager::SCENE_WIFE_LIST);
+    check("no-wife");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CourtshipLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

@@ -230,8 +230,8 @@ TEST_F(ProposeTest, BreakingUpLetsHerGoOnceAndBackReturnsToTheList) {
 TEST_F(ProposeTest, SheCannotBeAskedOnceSheHasLeftTheLists) {
     Propose* screen = open(woman);
     ASSERT_NE(screen, nullptr);
-    woman->retain();
-    game()->EraseGirlfriend(woman);  // gone at the year end, say, with the screen still holding her
+    // Gone at the year end, say (and the list's reference with her), while the screen holds her.
+    game()->EraseGirlfriend(woman);
     woman->release();
     const int ap = game()->GetPlayerAP();
     tapMenu(4);

@@ -187,12 +187,13 @@ TEST_F(ProposeTest, ProposingCostsOneApAndHandsTheRateAndHerOn) {
     Propose* screen = open(woman);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(menuButtonEnabled(4));
+    const int rate = screen->GetRate();  // the screen is gone once the proposal starts
     tapMenu(4);
     settle();
     EXPECT_EQ(game()->GetPlayerAP(), 0);
     ASSERT_EQ(requests(SceneManager::SCENE_PROPOSE_ANIMATION), 1);
     EXPECT_EQ(stubbed().back().first, woman);
-    EXPECT_EQ(SceneManager::getInstance()->GetIntArg(1), screen->GetRate());
+    EXPECT_EQ(SceneManager::getInstance()->GetIntArg(1), rate);
 }
 
 TEST_F(ProposeTest, WithoutApThereIsNoProposal) {

@@ -15,13 +15,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "jni/HostAnswers.h"
 #include "jni/HostBridge.h"
 #include "model/GameData.h"
 #include "ui/CustomMessageBox.h"
-#include "ui/NodeHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -30,20 +28,16 @@ namespace desktop {
 namespace {
 
 constexpr const char* kMessageBox = "HOST_MESSAGE";
-// Inside the message box's frame.
-constexpr int kMessageWidth = 540;
 
 // A one-line notice over whatever screen is shown.
 void Tell(const std::string& text) {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
-    CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK, text.c_str(), kMessageBox);
-    if (!box) return;
-    box->setPosition(0, 0);
-    scene->addChild(box, 100);
-    // A file name can make the line longer than the box.
-    for (engine::Node* child : box->getChildren())
-        if (auto* label = dynamic_cast<engine::Label*>(child)) FitLabel(label, kMessageWidth);
+    if (CustomMessageBox* box =
+            CustomMessageBox::create(CustomMessageBox::BOX_OK, text.c_str(), kMessageBox)) {
+        box->setPosition(0, 0);
+        scene->addChild(box, 100);
+    }
 }
 
 std::string Text(const char* id) {
@@ -112,26 +106,30 @@ void OnList() {
     AnswerImportFileList(list);
 }
 
-void OnImport(const std::string& name, const std::string& slotPath) {
-    switch (Import(name, slotPath)) {
-        case ImportResult::Imported:
-            AnswerImportEnd();
-            return;
+// What the player reads when an import is refused.
+const char* RefusalText(ImportResult result) {
+    switch (result) {
         case ImportResult::Missing:
-            Tell(Text("IMPORT_MISSING"));
-            return;
+            return "IMPORT_MISSING";
         case ImportResult::Empty:
-            Tell(Text("IMPORT_EMPTY"));
-            return;
+            return "IMPORT_EMPTY";
         case ImportResult::TooLarge:
-            Tell(Text("IMPORT_TOO_LARGE"));
-            return;
+            return "IMPORT_TOO_LARGE";
         case ImportResult::NotASave:
-            Tell(Text("IMPORT_NOT_SAVE"));
-            return;
+            return "IMPORT_NOT_SAVE";
         case ImportResult::WriteFailed:
-            Tell(Text("IMPORT_FAILED"));
-            return;
+        case ImportResult::Imported:
+            break;
+    }
+    return "IMPORT_FAILED";
+}
+
+void OnImport(const std::string& name, const std::string& slotPath) {
+    const ImportResult result = Import(name, slotPath);
+    if (result == ImportResult::Imported) {
+        AnswerImportEnd();
+    } else {
+        Tell(Text(RefusalText(result)));
     }
 }
 

@@ -6,8 +6,8 @@
 #include "ui/NodeHelpers.h"
 
 namespace {
-// Room left for the name inside the panel.
-constexpr int kNameWidth = 600;
+// The name stays centred and clear of the round mark at the panel's left end.
+constexpr int kNameWidth = 490;
 }  // namespace
 
 FileListPanel* FileListPanel::create(std::string* name) {

@@ -8,6 +8,7 @@
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "jni/HostAnswers.h"
@@ -135,6 +136,24 @@ TEST_F(SettingsTest, TheChosenOptionIsYellowAndTappingItDoesNothing) {
     tapAt(kMusicOn);
     EXPECT_FALSE(GameSetting::getInstance()->musicOff);
     EXPECT_EQ(chosen(), (std::vector<std::string>{"ON", "ON", "OFF", "English"}));
+}
+
+TEST_F(SettingsTest, MusicSwitchedOffHereKeepsTheMainScreenQuietUntilSwitchedOn) {
+    openSettings();
+    tapAt(kMusicOff);
+    tapAt(kBack);
+    settle();
+    EXPECT_TRUE(engine::Audio::instance().currentMusic().empty()) << "the switch itself plays nothing";
+    startGame(0);
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    settle();
+    EXPECT_TRUE(engine::Audio::instance().currentMusic().empty());
+
+    goTo(SceneManager::SCENE_SYSTEM);
+    tapAt(kMusicOn);
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    settle();
+    EXPECT_FALSE(engine::Audio::instance().currentMusic().empty());
 }
 
 TEST_F(SettingsTest, ALanguageChangeShowsTheTitleInTheNewLanguage) {

@@ -3,17 +3,23 @@
 // to. Screenshots go to shots/front/ for a look by eye.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/render/Fonts.h"
+#include "jni/DesktopHost.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/front/FileList.h"
+#include "screens/front/TitleNewGame.h"
 #include "screens/home/MainHelp.h"
 #include "tests/screens/FrontFixture.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -84,6 +90,39 @@ TEST_P(FrontLookTest, MainScreenWithALargeFamilyAndItsHelp) {
                                            0);
     stepFrames(2);
     check("rename");
+}
+
+TEST_P(FrontLookTest, SettingsFileListAndTransferMessages) {
+    start(0);
+    game()->ForceSave();
+    GameState::getInstance()->DeleteGame();
+    hostbridge::desktop::Install();
+    goTo(SceneManager::SCENE_SYSTEM);
+    check("settings");
+
+    goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_EXPORT);
+    tap(320, 700);
+    check("exported", shown<CustomMessageBox>());
+    tap(320, 420);
+    FileList::SetCurrentPage(1);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FILE_LIST, nullptr,
+                                           "save-20261225-223015.json;가문 저장 ☆.json;山田家のセーブ.json",
+                                           SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    check("file-list");
+
+    // Every refusal the player can meet.
+    const std::string folder = hostbridge::desktop::ExportFolder();
+    std::ofstream(folder + "empty.json").close();
+    std::ofstream(folder + "words.json") << "not a save";
+    std::ofstream(folder + "huge.json").close();
+    std::filesystem::resize_file(folder + "huge.json", 5u << 20);
+    for (const char* name : {"gone.json", "empty.json", "huge.json", "words.json"}) {
+        GameState::getInstance()->SetBackupFIlename(name);
+        goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_IMPORT);
+        tap(320, 580);
+        check(std::string("refused-") + name, shown<CustomMessageBox>());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FrontLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

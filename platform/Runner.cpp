@@ -138,6 +138,13 @@ void Runner::enterForeground() {
 }
 
 void Runner::draw(float dt) {
+    if (headless_) {
+        engine::Renderer::setCurrent(nullptr);
+        engine::Director::instance().mainLoop(dt);
+        engine::Renderer::setCurrent(renderer_.get());
+        ++frames_;
+        return;
+    }
     updateView();
     renderer_->beginFrame();
     engine::Director::instance().mainLoop(dt);

@@ -54,6 +54,12 @@ public:
     // director's interval (quit with Ctrl+C).
     void runInteractive();
 
+    // Headless frames update the scene but draw nothing (no renderer is
+    // current while they run): for soaks that drive screens by the thousand.
+    // A screenshot still draws the frame as it stands.
+    void setHeadless(bool headless) { headless_ = headless; }
+    bool isHeadless() const { return headless_; }
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -92,6 +98,7 @@ private:
     EventRouter router_{input_};
     bool sdlStarted_ = false;
     bool quit_ = false;
+    bool headless_ = false;
     bool background_ = false;
     long frames_ = 0;
     double nextFrameAt_ = 0;  // seconds on the performance clock, for paced stepping

@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "platform/Runner.h"
 
@@ -43,6 +44,30 @@ TEST(RunnerLifecycle, RestartsCleanlyAndShutsDownOnce) {
         EXPECT_EQ(engine::Renderer::current(), nullptr);
         EXPECT_EQ(engine::Director::instance().runningScene(), nullptr);
     }
+}
+
+// Headless frames run the scene's clock but draw nothing, and the renderer
+// is current again between them (a screenshot still draws).
+TEST(RunnerLifecycle, HeadlessFramesUpdateWithoutDrawing) {
+    platform::Runner runner(platform::RunnerConfig{});
+    std::string error;
+    ASSERT_TRUE(runner.start(error)) << error;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(200, 10, 10, 255)));
+    engine::Director::instance().runWithScene(scene);
+    runner.stepFrames(1);
+    EXPECT_GT(runner.renderer()->drawCalls(), 0);
+
+    runner.setHeadless(true);
+    const std::uint64_t frames = engine::Director::instance().frameCount();
+    runner.renderer()->beginFrame();  // resets the draw count
+    runner.stepFrames(3);
+    EXPECT_EQ(engine::Director::instance().frameCount(), frames + 3) << "the scene still runs";
+    EXPECT_EQ(runner.renderer()->drawCalls(), 0) << "nothing was drawn";
+    EXPECT_EQ(engine::Renderer::current(), runner.renderer());
+    runner.setHeadless(false);
+    runner.stepFrames(1);
+    EXPECT_GT(runner.renderer()->drawCalls(), 0);
 }
 
 TEST(RunnerLifecycle, FailedLaunchIsReported) {

@@ -1,5 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,9 +19,17 @@
 
 namespace {
 
-std::string makeTempFolder() {
+// Saves are written with fsync; on a memory file system that costs nothing,
+// so a soak measures the game rather than the disk.
+std::string tempBase() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/brenvale-test-XXXXXX";
+    if (base && *base) return base;
+    if (access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return "/tmp";
+}
+
+std::string makeTempFolder() {
+    std::string pattern = tempBase() + "/brenvale-test-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) return "";
@@ -77,6 +87,10 @@ void EngineFixture::runScene(engine::Scene* scene) {
         director.runWithScene(scene);
     }
     stepFrames(1);
+}
+
+void EngineFixture::setHeadless(bool headless) {
+    runner_->setHeadless(headless);
 }
 
 void EngineFixture::stepFrames(int frames) {

@@ -43,6 +43,8 @@ protected:
     void runScene(engine::Scene* scene);
 
     void stepFrames(int frames);
+    // Frames that update but do not draw (see Runner::setHeadless).
+    void setHeadless(bool headless);
     void stepSeconds(float seconds);  // round(seconds * 60) frames
 
     // Gestures as in scripts: each lets one frame pass after its last event.

@@ -40,7 +40,18 @@ Json::Value ReadSlot(const std::string& name) {
 
 }  // namespace
 
-class YearSoakTest : public YearFixture, public ::testing::WithParamInterface<long> {
+// One seed is played with every frame drawn, the others headless (screens
+// driven, nothing drawn), which plays several times faster.
+struct SoakRun {
+    long seed;
+    bool drawn;
+};
+
+void PrintTo(const SoakRun& run, std::ostream* out) {
+    *out << "seed " << run.seed << (run.drawn ? " drawn" : " headless");
+}
+
+class YearSoakTest : public YearFixture, public ::testing::WithParamInterface<SoakRun> {
 protected:
     std::mt19937 player_;
     int shownByType_[NewYear::EV_COUNT] = {};
@@ -183,8 +194,10 @@ protected:
 
 TEST_P(YearSoakTest, PlaysThreeHundredYears) {
     engine::setLogEcho(false);
-    srand48(GetParam());
-    player_.seed(static_cast<unsigned>(GetParam()));
+    const long seed = GetParam().seed;
+    setHeadless(!GetParam().drawn);
+    srand48(seed);
+    player_.seed(static_cast<unsigned>(seed));
     GameState::getInstance()->SetSaveSlot(0);
     newGame();
 
@@ -205,8 +218,11 @@ TEST_P(YearSoakTest, PlaysThreeHundredYears) {
     engine::setLogEcho(true);
     std::cout << "events by type:";
     for (int count : shownByType_) std::cout << " " << count;
-    std::cout << "\nseed " << GetParam() << ": " << played << " years, " << games << " games, " << events
-              << " events in " << seconds << " s (" << played / seconds << " years/s offscreen)\n";
+    std::cout << "\nseed " << seed << ": " << played << " years, " << games << " games, " << events
+              << " events in " << seconds << " s (" << played / seconds << " years/s "
+              << (GetParam().drawn ? "drawn" : "headless") << ")\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, YearSoakTest, ::testing::Values(11L, 23L, 47L));
+INSTANTIATE_TEST_SUITE_P(Seeds, YearSoakTest,
+                         ::testing::Values(SoakRun{11, true}, SoakRun{23, false}, SoakRun{47, false},
+                                           SoakRun{5, false}, SoakRun{101, false}));

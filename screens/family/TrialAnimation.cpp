@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/year/YearText.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -53,7 +54,8 @@ void TrialAnimation::ResultAnimation() {
     const int cx = static_cast<int>(win.width) / 2;
     const int cy = static_cast<int>(win.height) / 2;
     CreateSprite(this, state->GetResource("TRIAL_ANI2"), cx, cy, 1, TAG_GAVEL);
-    resultText_ = defendant_->GetNameIs() + " " + state->GetSystemString("OUT_HOME");
+    // "<name> is" and "leaving home", joined as the language writes them.
+    resultText_ = year::Sentence(defendant_->GetNameIs(), state->GetSystemString("OUT_HOME"));
     if (won_) {
         CreateSprite(this, state->GetResource("TRIAL_WIN"), cx, cy, 10, TAG_VERDICT);
         GameSound::getInstance()->PlayEffect(GameSound::SE_SUCCESS);

@@ -18,6 +18,7 @@
 #include "screens/family/Trial.h"
 #include "screens/family/TrialAnimation.h"
 #include "screens/family/TrialResult.h"
+#include "screens/year/YearText.h"
 #include "tests/screens/family/CourtFixture.h"
 #include "ui/HumanListPanel.h"
 #include "ui/MenuLayer.h"
@@ -262,7 +263,7 @@ TEST_F(CourtTest, WonAndLostCasesOfEachKind) {
         ASSERT_NE(shown<TrialResult>(), nullptr);
         EXPECT_FALSE(inFamily(defendant));
         EXPECT_TRUE(dismissed(defendant));
-        std::string expected = defendant->GetNameIs() + " " + text("OUT_HOME");
+        std::string expected = year::Sentence(defendant->GetNameIs(), text("OUT_HOME").c_str());
         if (!c.won) {
             std::string lost = text("LOSE_MONEY");
             lost.replace(lost.find("%1"), 2, GameState::MoneyUnit(stake, GameState::MONEY_MINUS_ONLY));
@@ -352,9 +353,9 @@ TEST_F(CourtTest, ASuccessionCaseCannotBeLeftAndEndsOnItsOwnResult) {
     ASSERT_FALSE(stubbed().empty());
     EXPECT_EQ(stubbed().back().scene, SceneManager::SCENE_SUCCEED_TRIAL_RESULT);
     EXPECT_EQ(stubbed().back().first, brother);
-    EXPECT_EQ(
-        SceneManager::getInstance()->GetTextArg1().rfind(brother->GetNameIs() + " " + text("OUT_HOME"), 0),
-        0u);
+    EXPECT_EQ(SceneManager::getInstance()->GetTextArg1().rfind(
+                  year::Sentence(brother->GetNameIs(), text("OUT_HOME").c_str()), 0),
+              0u);
     game()->EraseBrother(brother);
     game()->AddDismissed(brother);
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GameApp.h"
 #include "app/GameSetting.h"
 #include "app/GameState.h"
@@ -84,8 +86,7 @@ Household newHousehold() {
     game->GetEnableSpot(spots, h.head);
     for (int i = 0; i < 8 && !spots.empty(); ++i) game->AddGirlfriend(spots[i % spots.size()]->MeetHuman());
     if (!game->GetGirlfriend().empty()) h.girlfriend = game->GetGirlfriend().front();
-    for (int i = 0; i < 30; ++i)
-        game->AddAncestor(new Ancestor(i, 1000 * i, i % 3, 2, 3, 1));
+    for (int i = 0; i < 30; ++i) game->AddAncestor(new Ancestor(i, 1000 * i, i % 3, 2, 3, 1));
     return h;
 }
 
@@ -153,45 +154,59 @@ void openScreen(int id, const Household& h) {
 
 const char* screenName(int id) {
     static const char* const kNames[SceneManager::SCENE_COUNT] = {
-        "MainMenu",      "Fertilization",   "Hunting",       "FamilyList",     "FamilyDetail",
-        "NameChange",    "FriendList",      "NewRelation",   "Propose",        "WifeList",
-        "ProposeAnim",   "NewYear",         "System",        "Merchant",       "SpermUpgrade",
-        "Intro",         "Title",           "TitleNewGame",  "NewGame",        "Tutorial",
-        "Waste",         "Hire",            "Judge",         "Project",        "Succeed",
-        "SucceedCheck",  "SucceedEnd",      "AncestorList",  "ProjectMembers", "ProjectAnim",
-        "ResultPerson",  "ResultText",      "Divorce",       "Disown",         "Fire",
-        "Trial",         "TrialAnim",       "TrialResult",   "SucceedTrial",   "SucceedTrialEnd",
-        "Ending",        "LastElection",    "WasteSell",     "FileList",       "None",
-        "Promotion",     "Staff"};
+        "MainMenu",     "Fertilization", "Hunting",      "FamilyList",     "FamilyDetail",
+        "NameChange",   "FriendList",    "NewRelation",  "Propose",        "WifeList",
+        "ProposeAnim",  "NewYear",       "System",       "Merchant",       "SpermUpgrade",
+        "Intro",        "Title",         "TitleNewGame", "NewGame",        "Tutorial",
+        "Waste",        "Hire",          "Judge",        "Project",        "Succeed",
+        "SucceedCheck", "SucceedEnd",    "AncestorList", "ProjectMembers", "ProjectAnim",
+        "ResultPerson", "ResultText",    "Divorce",      "Disown",         "Fire",
+        "Trial",        "TrialAnim",     "TrialResult",  "SucceedTrial",   "SucceedTrialEnd",
+        "Ending",       "LastElection",  "WasteSell",    "FileList",       "None",
+        "Promotion",    "Staff"};
     return kNames[id];
 }
 
 void BM_Screen(benchmark::State& state, int id) {
-    double worst = 0, total = 0;
-    int frames = 0;
+    // The first opening loads its pictures from disk and renders its texts;
+    // later ones find them cached, as a player coming back to a screen does.
+    double coldWorst = 0, warmWorst = 0, total = 0;
+    int frames = 0, coldWorstFrame = 0, round = 0;
     for (auto _ : state) {
         Household h = newHousehold();
         openScreen(id, h);
         for (int i = 0; i < kFramesPerScreen; ++i) {
             auto start = std::chrono::steady_clock::now();
             g_runner->frame(platform::Runner::kFixedStep);
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            worst = std::max(worst, ms);
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (round == 0 && ms > coldWorst) {
+                coldWorst = ms;
+                coldWorstFrame = i;
+            }
+            if (round > 0) warmWorst = std::max(warmWorst, ms);
             total += ms;
             ++frames;
         }
+        ++round;
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["worst_pct"] = 100.0 * worst / kBudgetMs;
+    state.counters["cold_worst_pct"] = 100.0 * coldWorst / kBudgetMs;
+    state.counters["cold_worst_frame"] = coldWorstFrame;
+    state.counters["warm_worst_pct"] = 100.0 * warmWorst / kBudgetMs;
     state.counters["mean_pct"] = frames ? 100.0 * total / frames / kBudgetMs : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    char pattern[] = "/tmp/brenvale-bench-screens-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    const std::string folder = std::string(pattern) + "/";
+    // The main screen saves when it opens; on a memory file system the
+    // figure is the game's, not the disk's fsync.
+    const bool shm = access("/dev/shm", W_OK | X_OK) == 0;
+    std::string templ = std::string(shm ? "/dev/shm" : "/tmp") + "/brenvale-bench-screens-XXXXXX";
+    std::vector<char> pattern(templ.begin(), templ.end());
+    pattern.push_back('\0');
+    if (!mkdtemp(pattern.data())) return 1;
+    const std::string folder = std::string(pattern.data()) + "/";
     platform::RunnerConfig config;
     config.offscreen = true;
     config.assetRoot = BRENVALE_TEST_ASSETS;
@@ -213,7 +228,9 @@ int main(int argc, char** argv) {
         if (!SceneManager::getInstance()->HasSceneBuilder(id)) continue;
         if (id == SceneManager::SCENE_NONE) continue;
         std::string name = std::string("BM_Screen/") + std::to_string(id) + "_" + screenName(id);
-        benchmark::RegisterBenchmark(name.c_str(), BM_Screen, id)->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), BM_Screen, id)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

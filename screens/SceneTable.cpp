@@ -8,6 +8,7 @@
 #include "screens/courtship/Propose.h"
 #include "screens/courtship/ProposeAnimation.h"
 #include "screens/courtship/WifeList.h"
+#include "screens/economy/Hire.h"
 #include "screens/economy/Merchant.h"
 #include "screens/economy/Waste.h"
 #include "screens/economy/WasteSell.h"
@@ -93,7 +94,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_NEW_GAME, [](R) { return NewGame::scene(); }},
     {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(static_cast<Human*>(r.first)); }},
     {SceneManager::SCENE_WASTE, [](R) { return Waste::scene(); }},
-    {SceneManager::SCENE_HIRE, nullptr},
+    {SceneManager::SCENE_HIRE, [](R) { return Hire::scene(); }},
     {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
     {SceneManager::SCENE_PROJECT, [](R) { return Project::scene(); }},
     {SceneManager::SCENE_SUCCEED, nullptr},

@@ -7,6 +7,7 @@
 
 #include "engine/render/Fonts.h"
 #include "model/GameData.h"
+#include "screens/economy/Hire.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/economy/EconomyFixture.h"
@@ -51,6 +52,19 @@ TEST_P(EconomyLookTest, MerchantAndLuxuries) {
     look(SceneManager::SCENE_WASTE_SELL, "waste-sell");
     game()->IncreaseHomeLevel();
     look(SceneManager::SCENE_WASTE_SELL, "waste-sell-top");
+}
+
+TEST_P(EconomyLookTest, HiringAndItsPopUp) {
+    startWithGold(50000, GetParam().id);
+    look(SceneManager::SCENE_HIRE, "hire");
+    tapRow(0);  // the maid
+    SCOPED_TRACE("hire-popup");
+    Hire* screen = shown<Hire>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetPopup(), nullptr);
+    // The pop-up covers the list: only its own texts are looked at.
+    looktest::ExpectTextsClear(screen->GetPopup());
+    screenshot("shots/economy/" + std::string(GetParam().code) + "-hire-popup.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EconomyLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

@@ -1,11 +1,14 @@
-// The year end brings new stock: what was bought this year is for sale again
-// after the summary.
+// The year end brings new stock: what was bought or hired this year is on
+// offer again after the summary, and the new staff are paid.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "model/Employee.h"
 #include "model/GameData.h"
+#include "model/Human.h"
 #include "model/Item.h"
+#include "screens/economy/Hire.h"
 #include "screens/economy/Merchant.h"
 #include "tests/screens/year/YearFixture.h"
 
@@ -30,6 +33,30 @@ TEST_F(RestockTest, ItemsBoughtThisYearAreForSaleAgainAfterTheYearEnd) {
     finishYear();
     ASSERT_TRUE(atMainMenu());
     EXPECT_EQ(game()->GetMyItem(), catalogue);
+}
+
+TEST_F(RestockTest, AMaidHiredThisYearIsPaidAtTheYearEndAndTheStaffAreOfferedAgain) {
+    startGame(31);
+    game()->AddPlayerGold(1000000);
+    std::vector<Employee*> kinds = game()->GetMyEmployee();
+    const int income = game()->GetTotalIncome();
+    runScene(Hire::scene());
+    tap(320, rowY(0));  // the maid
+    tap(320, rowY(0));  // closes the pop-up
+    Human* maid = game()->GetFamily().back();
+    ASSERT_EQ(maid->GetType(), Human::TYPE_MAID);
+    maid->SetHabit(game()->GetMe()->GetHabit());  // no incidents of her own this year
+    EXPECT_EQ(game()->GetTotalIncome(), income - kinds.front()->GetPay());
+    EXPECT_EQ(game()->GetMyEmployee(), std::vector<Employee*>(kinds.begin() + 1, kinds.end()));
+
+    const int gold = game()->GetPlayerGold();
+    beginYear();
+    finishYear();
+    ASSERT_TRUE(atMainMenu());
+    // The summary paid the household's income as it stood after everybody aged, her pay included.
+    EXPECT_EQ(maid->GetExpenditure(), kinds.front()->GetPay());
+    EXPECT_EQ(game()->GetPlayerGold(), gold + game()->GetTotalIncome());
+    EXPECT_EQ(game()->GetMyEmployee(), kinds);
 }
 
 }  // namespace

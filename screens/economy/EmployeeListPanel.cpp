@@ -1,0 +1,42 @@
+#include "screens/economy/EmployeeListPanel.h"
+
+#include <cstdio>
+
+#include "app/GameState.h"
+#include "engine/scene/Label.h"
+#include "model/Employee.h"
+#include "screens/economy/ShopPanel.h"
+#include "ui/NodeHelpers.h"
+
+namespace {
+
+constexpr int kGap = 10;
+
+}  // namespace
+
+EmployeeListPanel* EmployeeListPanel::create(Employee* kind) {
+    auto* panel = new EmployeeListPanel();
+    if (!panel->init(kind)) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool EmployeeListPanel::init(Employee* kind) {
+    if (!kind) return false;
+    kind_ = kind;
+    char title[512];
+    std::snprintf(title, sizeof title, "%s %s", kind->GetName().c_str(),
+                  GameState::MoneyUnit(kind->GetCost(), GameState::MONEY_MINUS_ONLY));
+    if (!shoppanel::Build(this, kind->GetImageFilename(), title, kPayX - kGap, kind->GetInfo())) return false;
+    char pay[512];
+    std::snprintf(pay, sizeof pay, "%s : %s", GameState::getInstance()->GetSystemString("PAYMENT"),
+                  GameState::MoneyUnit(kind->GetPay(), GameState::MONEY_MINUS_ONLY));
+    engine::Label* label = CreateLabel(this, pay, kPayX, 32, 26, engine::Color3B(0, 0, 0), 20, -1);
+    if (!label) return false;
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    FitLabel(label, shoppanel::kTextRight - kPayX);
+    return true;
+}

@@ -21,10 +21,12 @@ bool GameApp::applicationDidFinishLaunching() {
     srand48(seed_ ? *seed_ : static_cast<long>(time(nullptr)));
 
     GameSetting* setting = GameSetting::getInstance();
-    if (setting->IsLoadable()) {
-        setting->Load();
-    } else {
-        // First start: the file exists from now on.
+    const bool present = setting->IsLoadable();
+    if (!present || !setting->Load()) {
+        // First start: the file exists from now on. A file that holds no
+        // settings (and no previous copy that does) is replaced by the
+        // defaults rather than tripped over at every start.
+        if (present) engine::log("setting.json unreadable: written anew with the defaults");
         setting->Init();
         setting->Save();
     }

@@ -1,8 +1,8 @@
 #include "app/GameSetting.h"
 
-#include <cstdio>
-
 #include "app/JsonUtil.h"
+#include "app/SafeFile.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 
@@ -27,30 +27,54 @@ void GameSetting::LoadLanguageTable() {
     // A broken table leaves every language unknown rather than half of them.
     if (!reader.getFormattedErrorMessages().empty() || !rows.isArray()) return;
     for (const Json::Value& row : rows) {
-        if (!row.isObject()) continue;
+        // asString() throws on a number or a list: a row is taken only whole.
+        if (!row.isObject() || !row["ID"].isString() || !row["NAME"].isString() || !row["PATH"].isString()) {
+            engine::log("language row skipped: ID, NAME and PATH must be texts");
+            continue;
+        }
         languages_[row["ID"].asString()] = LanguageData{row["NAME"].asString(), row["PATH"].asString()};
     }
 }
 
-bool GameSetting::IsLoadable() {
-    std::string path = engine::FileUtils::instance().writablePath() + kSettingFile;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+namespace {
+
+std::string settingPath() {
+    return engine::FileUtils::instance().writablePath() + kSettingFile;
 }
 
-void GameSetting::Load() {
+// The settings object of a file, or null when it holds none.
+Json::Value readSettings(const std::string& path) {
+    if (!safefile::IsRegularFile(path)) return Json::Value();
     Json::Reader reader;
     Json::Value root;
-    ReadJson(kSettingFile, root, reader);
-    if (!root.isObject()) root = Json::Value(Json::objectValue);
+    Parse(path, root, reader);
+    if (!reader.getFormattedErrorMessages().empty() || !root.isObject()) return Json::Value();
+    return root;
+}
+
+}  // namespace
+
+bool GameSetting::IsLoadable() {
+    // Only regular files: a FIFO would block the read for ever.
+    return safefile::IsRegularFile(settingPath()) || safefile::IsRegularFile(safefile::PreviousOf(settingPath()));
+}
+
+bool GameSetting::Load() {
+    Json::Value root = readSettings(settingPath());
+    if (root.isNull()) {
+        root = readSettings(safefile::PreviousOf(settingPath()));
+        if (root.isNull()) return false;
+        engine::log("setting.json read from its previous copy");
+    }
     // A value of the wrong type reads like a missing key rather than aborting.
     auto flag = [&](const char* key) {
-        return root[key].isConvertibleTo(Json::booleanValue) && root[key].asBool();
+        const Json::Value& v = root[key];
+        if (v.isBool()) return v.asBool();
+        return (v.type() == Json::intValue || v.type() == Json::uintValue) && v.asLargestInt() == 1;
     };
     auto number = [&](const char* key) {
-        return root[key].isConvertibleTo(Json::intValue) ? root[key].asInt() : 0;
+        const Json::Value& v = root[key];
+        return v.isInt() ? v.asInt() : 0;
     };
     autoShot_ = flag("AUTO_SHOT");
     screenSize_ = number("SCREEN_SIZE");
@@ -59,6 +83,7 @@ void GameSetting::Load() {
     if (language_ < LANGUAGE_KOREAN || language_ > LANGUAGE_JAPANESE) language_ = LANGUAGE_KOREAN;
     musicOff = flag("MUSIC");
     effectOff = flag("EFFECT");
+    return true;
 }
 
 void GameSetting::Init() {
@@ -71,7 +96,7 @@ void GameSetting::Init() {
         language_ = LANGUAGE_ENGLISH;
 }
 
-void GameSetting::Save() {
+bool GameSetting::Save() {
     Json::Value root(Json::objectValue);
     root["AUTO_SHOT"] = autoShot_;
     root["SCREEN_SIZE"] = screenSize_;
@@ -79,7 +104,24 @@ void GameSetting::Save() {
     root["MUSIC"] = musicOff;
     root["EFFECT"] = effectOff;
     Json::FastWriter writer;
-    WriteJson(kSettingFile, root, writer);
+    // Written like a save slot: a kill during the write leaves the old file
+    // or its previous copy, never a torn one that every start would trip on.
+    const bool ok = WriteJsonAtomic(kSettingFile, root, writer,
+                                    [](const std::string& path) { return !readSettings(path).isNull(); });
+    if (!ok) {
+        engine::log("settings not saved : \n %s", settingPath().c_str());
+        if (!saveFailed_) failureToReport_ = true;
+    } else {
+        failureToReport_ = false;
+    }
+    saveFailed_ = !ok;
+    return ok;
+}
+
+bool GameSetting::TakeSaveFailureNotice() {
+    const bool report = failureToReport_;
+    failureToReport_ = false;
+    return report;
 }
 
 std::string GameSetting::GetLanguageName(std::string id) {

@@ -21,12 +21,17 @@ public:
     // instance is for tools and tests.
     GameSetting();
 
-    // True when "setting.json" can be opened.
+    // True when "setting.json" (or its previous copy) is a file that can be opened.
     bool IsLoadable();
-    void Load();
+    // Reads "setting.json", or its previous copy when the file is damaged;
+    // false (and nothing changed) when neither holds settings.
+    bool Load();
     // First start: picks the language from the device, nothing else.
     void Init();
-    void Save();
+    // Writes "setting.json" crash-safely; false when the write failed.
+    bool Save();
+    // True once per run of failed writes, for the screen that tells the player.
+    bool TakeSaveFailureNotice();
 
     // Re-reads "common/data/language.json" into an emptied table.
     void LoadLanguageTable();
@@ -53,4 +58,6 @@ private:
     int screenSize_ = SCREEN_480X720;
     int language_ = LANGUAGE_KOREAN;
     std::map<std::string, LanguageData> languages_;
+    bool saveFailed_ = false;
+    bool failureToReport_ = false;
 };

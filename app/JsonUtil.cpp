@@ -1,8 +1,5 @@
 #include "app/JsonUtil.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 
@@ -27,7 +24,8 @@ int nestingDepth(const std::string& text) {
             for (++i; i < n && text[i] != '"'; ++i)
                 if (text[i] == '\\') ++i;
         } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            while (i < n && text[i] != '\n') ++i;
+            // The reader ends a line comment at a carriage return as well.
+            while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
         } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
             std::size_t end = text.find("*/", i + 2);
             i = end == std::string::npos ? n : end + 1;
@@ -38,16 +36,6 @@ int nestingDepth(const std::string& text) {
         }
     }
     return deepest;
-}
-
-bool syncDirectoryOf(const std::string& path) {
-    std::string::size_type slash = path.find_last_of('/');
-    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -95,26 +83,12 @@ void WriteJson(const char* name, Json::Value& value, Json::Writer& writer) {
     std::fclose(file);
 }
 
-bool WriteJsonAtomic(const char* name, const Json::Value& value, Json::Writer& writer) {
+bool WriteJsonAtomic(const char* name, const Json::Value& value, Json::Writer& writer,
+                     const safefile::GoodFile& isGood) {
     if (!name || !*name) return false;
-    return WriteFileAtomic(engine::FileUtils::instance().writablePath() + name, writer.write(value));
+    return WriteFileAtomic(engine::FileUtils::instance().writablePath() + name, writer.write(value), isGood);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path.back() == '/') return false;
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk only with its folder.
-    syncDirectoryOf(path);
-    return true;
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, const safefile::GoodFile& isGood) {
+    return safefile::Replace(path, bytes, isGood);
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "app/SafeFile.h"
+
 // Files larger than this, or nested deeper than this, are treated as damaged:
 // no table or save of the game comes near either limit.
 constexpr std::size_t kMaxJsonFileBytes = 4u << 20;
@@ -32,10 +34,13 @@ void ReadJson(const char* name, Json::Value& value, Json::Reader& reader);
 // cannot be opened is silently skipped (the old content stays).
 void WriteJson(const char* name, Json::Value& value, Json::Writer& writer);
 
-// Like WriteJson, but never leaves a half-written file behind: the text goes to
-// a temporary file in the same folder, is flushed to disk and then renamed over
-// `name`. Returns false (and leaves any old file as it was) on any failure.
-bool WriteJsonAtomic(const char* name, const Json::Value& value, Json::Writer& writer);
+// Like WriteJson, but never leaves a half-written or lost file behind
+// (safefile::Replace): the old file is kept as the previous copy, or set
+// aside when `isGood` judges it damaged. Returns false (and leaves the files
+// as they were) on any failure.
+bool WriteJsonAtomic(const char* name, const Json::Value& value, Json::Writer& writer,
+                     const safefile::GoodFile& isGood = safefile::GoodFile());
 
 // The same for raw bytes at a full path.
-bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+bool WriteFileAtomic(const std::string& path, const std::string& bytes,
+                     const safefile::GoodFile& isGood = safefile::GoodFile());

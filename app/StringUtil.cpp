@@ -1,5 +1,6 @@
 #include "app/StringUtil.h"
 
+#include <climits>
 #include <cstring>
 
 void ReplaceString(std::string& text, std::string from, std::string to) {
@@ -13,6 +14,15 @@ void ReplaceString(std::string& text, std::string from, int n) {
 
 int Max(int a, int b) {
     return b > a ? b : a;
+}
+
+int PinToInt(long long v) {
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+
+int AddPinned(int a, long long d) {
+    // d stays well inside long long for every caller (int amounts).
+    return PinToInt(static_cast<long long>(a) + d);
 }
 
 int Min(int a, int b) {

@@ -14,6 +14,11 @@ void ReplaceString(std::string& text, std::string from, int n);
 int Max(int a, int b);
 int Min(int a, int b);
 
+// A wide result brought into the int range, and a + d the same way: the
+// game's counters and sums stop at the ends instead of overflowing.
+int PinToInt(long long v);
+int AddPinned(int a, long long d);
+
 // Appends the pieces of `text` between occurrences of `delimiter` to `out`.
 // There is always one piece more than there are delimiters; pieces may be
 // empty and are not trimmed. An empty delimiter yields the whole text.

@@ -21,13 +21,14 @@ Ancestor::Ancestor(const Json::Value& record, GameData* game) : Human(record, ga
 }
 
 void Ancestor::ReadTotals(const Json::Value& record) {
-    generation_ = fields::Int(record, "GENERATION");
-    gold_ = fields::Int(record, "GOLD");
+    using fields::IntIn;
+    generation_ = IntIn(record, "GENERATION", 0, GameData::kSaveCountMax);
+    gold_ = IntIn(record, "GOLD", -GameData::kGoldMax, GameData::kGoldMax);
     // One mark is drawn per presidency.
-    clear_ = fields::Clamp(fields::Int(record, "CLEAR"), 0, GameData::PRESIDENCY_MAX);
-    wife_ = fields::Int(record, "WIFE");
-    son_ = fields::Int(record, "SON");
-    daughter_ = fields::Int(record, "DAUGHTER");
+    clear_ = IntIn(record, "CLEAR", 0, GameData::PRESIDENCY_MAX);
+    wife_ = IntIn(record, "WIFE", 0, GameData::kSaveCountMax);
+    son_ = IntIn(record, "SON", 0, GameData::kSaveCountMax);
+    daughter_ = IntIn(record, "DAUGHTER", 0, GameData::kSaveCountMax);
     const Json::Value& flags = fields::Member(record, "ACHIEVEMENT");
     for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::BoolAt(flags, i);
 }

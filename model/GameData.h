@@ -28,6 +28,8 @@ public:
     // per presidency.
     enum { PRESIDENCY_MAX = 5 };
     static constexpr int kGoldMax = 2000000000;
+    // Bound of the counters read from a save (AP, art, generations, ...).
+    static constexpr int kSaveCountMax = 1000000;
 
     GameData();
     GameData(const GameData&) = delete;
@@ -149,7 +151,18 @@ public:
     void SaveChanged() { saveChanged_ = true; }
     bool IsSaveChanged() const { return saveChanged_; }
     bool IsHumanDataChange();
-    // The current slot holds a game that can be loaded (a save with a head).
+    // The last write of the slot failed (full disk, read-only folder, ...);
+    // the game stays changed and the next Save() tries again.
+    bool IsSaveFailed() const { return saveFailed_; }
+    // True once per run of failed saves: the screen that saved tells the player.
+    bool TakeSaveFailureNotice();
+
+    // What the current slot holds: nothing, a game, a game only in its
+    // previous copy (the file is missing or damaged), or a damaged file.
+    enum SlotState { SLOT_EMPTY, SLOT_SAVED, SLOT_PREVIOUS, SLOT_DAMAGED };
+    static SlotState GetSlotState();
+    // The current slot holds a game that can be loaded (from its file or its
+    // previous copy).
     static bool IsLoadAble();
     // The same rules for any file, by full path (an import before it replaces a slot).
     static bool IsLoadAbleFile(const std::string& path);
@@ -225,6 +238,8 @@ private:
     Json::Value BuildSaveDocument();
 
     bool saveChanged_ = false;
+    bool saveFailed_ = false;
+    bool failureToReport_ = false;
     int maleFaceCount_ = 0;
     int femaleFaceCount_ = 0;
     int health_ = 0;

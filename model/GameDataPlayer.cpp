@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/base/NotificationCenter.h"
 #include "model/GameData.h"
 #include "model/Human.h"
@@ -11,10 +12,6 @@
 namespace {
 
 const int kYearlyAP = 10;
-
-int pinned(long long v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
 
 }  // namespace
 
@@ -28,7 +25,7 @@ int GameData::GetPlayerGold() {
 
 void GameData::AddPlayerGold(int d) {
     long long gold = static_cast<long long>(gold_) + d;
-    gold_ = gold > kGoldMax ? kGoldMax : pinned(gold);
+    gold_ = gold > kGoldMax ? kGoldMax : PinToInt(gold);
     SaveChanged();
     RefreshStatusLayer();
 }
@@ -39,7 +36,7 @@ int GameData::GetPlayerHealth() {
 
 void GameData::AddPlayerHealth(int d) {
     long long health = static_cast<long long>(health_) + d;
-    health_ = health < 0 ? 0 : pinned(health);
+    health_ = health < 0 ? 0 : PinToInt(health);
     SaveChanged();
     RefreshStatusLayer();
 }
@@ -67,7 +64,7 @@ int GameData::GetPlayerHealthFull() {
     Human* head = GetMe();
     if (!head) return 0;
     const int life = head->GetLife() < 0 ? 0 : head->GetLife();
-    if (head->GetAdvantage() == Human::ADVANTAGE_SEX) return pinned(static_cast<long long>(life) * 3 / 2);
+    if (head->GetAdvantage() == Human::ADVANTAGE_SEX) return PinToInt(static_cast<long long>(life) * 3 / 2);
     return life;
 }
 
@@ -82,7 +79,7 @@ int GameData::GetPlayerAP() {
 }
 
 void GameData::AddPlayerAP(int d) {
-    ap_ = pinned(static_cast<long long>(ap_) + d);
+    ap_ = PinToInt(static_cast<long long>(ap_) + d);
     SaveChanged();
     RefreshStatusLayer();
 }
@@ -274,22 +271,22 @@ void GameData::SetProjectDone(bool done) {
 }
 
 void GameData::Clear() {
-    ++clear_;
+    clear_ = AddPinned(clear_, 1);
     SaveChanged();
 }
 
 void GameData::IncreaseGeneration() {
-    ++generation_;
+    generation_ = AddPinned(generation_, 1);
     SaveChanged();
 }
 
 void GameData::IncreaseYears() {
-    ++years_;
+    years_ = AddPinned(years_, 1);
     SaveChanged();
 }
 
 void GameData::AddFan(int n) {
-    fan_ += n;
+    fan_ = AddPinned(fan_, n);
     SaveChanged();
 }
 

@@ -1,6 +1,4 @@
 // The save file: one JSON array of records, written whole with FastWriter.
-#include <cstdio>
-
 #include "app/GameState.h"
 #include "app/JsonUtil.h"
 #include "engine/base/Log.h"
@@ -11,6 +9,7 @@
 #include "model/Human.h"
 #include "model/Item.h"
 #include "model/JsonFields.h"
+#include "model/SaveSlot.h"
 
 namespace {
 
@@ -22,41 +21,8 @@ std::string slotPath() {
     return engine::FileUtils::instance().writablePath() + slotName();
 }
 
-bool opens(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
-}
-
-bool slotOpens() {
-    return !slotName().empty() && opens(slotPath());
-}
-
-// A save file's records. A file that does not parse holds none, not the part
-// the reader got through before it gave up; neither does anything but a list.
-Json::Value readSave(const std::string& path) {
-    Json::Value document;
-    Json::Reader reader;
-    Parse(path, document, reader);
-    if (!reader.getFormattedErrorMessages().empty() || !document.isArray())
-        return Json::Value(Json::arrayValue);
-    return document;
-}
-
-Json::Value readSlot() {
-    return readSave(slotPath());
-}
-
 std::string dataId(const Json::Value& record) {
     return fields::Text(record, "DATA_ID");
-}
-
-// The first "FAMILY" record, the head; null when the slot has none.
-const Json::Value* findHead(const Json::Value& document) {
-    for (const Json::Value& record : document)
-        if (dataId(record) == "FAMILY") return &record;
-    return nullptr;
 }
 
 Json::Value recordWithId(Json::Value record, const char* id) {
@@ -113,14 +79,23 @@ void GameData::Save() {
     if (!saveChanged_) return;
     Json::Value document = BuildSaveDocument();
     Json::FastWriter writer;
-    // Written beside the slot and renamed over it, so a failed or interrupted
-    // save leaves the previous one intact; the game then stays "changed" and
-    // the next save tries again.
-    if (!WriteJsonAtomic(slotName().c_str(), document, writer)) {
+    // A failed save leaves the files on disk as they were; the game stays
+    // "changed", so the next save tries again, and the screens tell the player.
+    if (!saveslot::Write(slotName(), writer.write(document))) {
         engine::log("save failed : \n %s", slotPath().c_str());
+        if (!saveFailed_) failureToReport_ = true;
+        saveFailed_ = true;
         return;
     }
+    saveFailed_ = false;
+    failureToReport_ = false;
     saveChanged_ = false;
+}
+
+bool GameData::TakeSaveFailureNotice() {
+    const bool report = failureToReport_;
+    failureToReport_ = false;
+    return report;
 }
 
 void GameData::ForceSave() {
@@ -129,27 +104,29 @@ void GameData::ForceSave() {
 }
 
 void GameData::ApplyPlayerRecord(const Json::Value& record) {
-    using fields::Clamp;
-    gold_ = fields::Int(record, "GOLD");
-    if (gold_ > kGoldMax) gold_ = kGoldMax;
-    ap_ = fields::Int(record, "AP");
-    health_ = fields::Int(record, "HEALTH");
-    homeLevel_ = Clamp(fields::Int(record, "HOME_LV"), 0, LUXURY_LEVELS - 1);
-    carLevel_ = Clamp(fields::Int(record, "CAR_LV"), 0, LUXURY_LEVELS - 1);
-    artCount_ = fields::Int(record, "ART_COUNT");
+    using fields::IntIn;
+    // Every number is brought into what the game can reach and still add to
+    // without overflowing; gold may be owed, never beyond its cap either way.
+    gold_ = IntIn(record, "GOLD", -kGoldMax, kGoldMax);
+    ap_ = IntIn(record, "AP", -kSaveCountMax, kSaveCountMax);
+    health_ = IntIn(record, "HEALTH", 0, kGoldMax);
+    homeLevel_ = IntIn(record, "HOME_LV", 0, LUXURY_LEVELS - 1);
+    carLevel_ = IntIn(record, "CAR_LV", 0, LUXURY_LEVELS - 1);
+    artCount_ = IntIn(record, "ART_COUNT", 0, kSaveCountMax);
     // The levels pick upgrade prices and divide in the minigame's damage.
-    spermPower_ = Clamp(fields::Int(record, "SPERM_POWER"), 0, SPERM_LEVEL_MAX);
-    spermSpeed_ = Clamp(fields::Int(record, "SPERM_SPEED"), 0, SPERM_LEVEL_MAX);
-    spermShield_ = Clamp(fields::Int(record, "SPERM_SHIELD"), 0, SPERM_LEVEL_MAX);
+    spermPower_ = IntIn(record, "SPERM_POWER", 0, SPERM_LEVEL_MAX);
+    spermSpeed_ = IntIn(record, "SPERM_SPEED", 0, SPERM_LEVEL_MAX);
+    spermShield_ = IntIn(record, "SPERM_SHIELD", 0, SPERM_LEVEL_MAX);
     const Json::Value& tutorial = fields::Member(record, "TUTORIAL");
     for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) tutorial_[i] = fields::BoolAt(tutorial, i);
     const Json::Value& achievement = fields::Member(record, "ACHIEVEMENT");
-    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::IntAt(achievement, i);
+    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i)
+        achievement_[i] = fields::Clamp(fields::IntAt(achievement, i), 0, kSaveCountMax);
     projectDone_ = fields::Bool(record, "PROJECT_DONE");
-    clear_ = Clamp(fields::Int(record, "CLEAR"), 0, PRESIDENCY_MAX);
-    generation_ = fields::Int(record, "GENERATION");
-    years_ = fields::Int(record, "YEARS");
-    fan_ = fields::Int(record, "FAN");
+    clear_ = IntIn(record, "CLEAR", 0, PRESIDENCY_MAX);
+    generation_ = IntIn(record, "GENERATION", 0, kSaveCountMax);
+    years_ = IntIn(record, "YEARS", 0, kGoldMax);
+    fan_ = IntIn(record, "FAN", 0, kGoldMax);
 }
 
 void GameData::Load() {
@@ -158,11 +135,18 @@ void GameData::Load() {
     // twice must not list them twice.
     for (Ancestor* ancestor : ancestors_) ancestor->release();
     ancestors_.clear();
-    const Json::Value document = readSlot();
-    for (const Json::Value& record : document) {
+    const saveslot::Contents slot = saveslot::Read(slotName());
+    if (slot.source == saveslot::Source::Previous)
+        engine::log("save slot %s read from its previous copy", slotName().c_str());
+    const Json::Value& document = slot.document;
+    for (Json::ArrayIndex index = 0; index < document.size(); ++index) {
+        const Json::Value& record = document[index];
         const std::string kind = dataId(record);
         if (kind == "PLAYER") {
             ApplyPlayerRecord(record);
+        } else if ((kind == "FAMILY" || kind == "GIRL_FRIEND" || kind == "ANCESTOR") &&
+                   !Human::IsKnownRecord(record)) {
+            engine::log("save record %u skipped: its TYPE names no kind of person", index);
         } else if (kind == "FAMILY") {
             family_.push_back(new Human(record, this));
         } else if (kind == "GIRL_FRIEND") {
@@ -183,24 +167,36 @@ void GameData::Load() {
     saveChanged_ = false;
 }
 
+GameData::SlotState GameData::GetSlotState() {
+    const saveslot::Contents slot = saveslot::Read(slotName());
+    switch (slot.source) {
+        case saveslot::Source::Current:
+            return SLOT_SAVED;
+        case saveslot::Source::Previous:
+            return SLOT_PREVIOUS;
+        case saveslot::Source::None:
+            break;
+    }
+    return slot.currentDamaged ? SLOT_DAMAGED : SLOT_EMPTY;
+}
+
 bool GameData::IsLoadAble() {
     // A file that opens but holds no head (damaged, foreign, cut short) would
-    // load as a game nobody can play; such a slot is not offered.
-    return slotOpens() && IsLoadAbleFile(slotPath());
+    // load as a game nobody can play; its previous copy is offered instead.
+    const SlotState state = GetSlotState();
+    return state == SLOT_SAVED || state == SLOT_PREVIOUS;
 }
 
 bool GameData::IsLoadAbleFile(const std::string& path) {
-    return opens(path) && findHead(readSave(path)) != nullptr;
+    return saveslot::HoldsGame(path);
 }
 
 bool GameData::LoadInfo(std::string& text) {
-    if (!slotOpens()) return false;
-    const Json::Value document = readSlot();
-    const Json::Value* head = findHead(document);
+    const saveslot::Contents slot = saveslot::Read(slotName());
+    const Json::Value* head = saveslot::FindHead(slot.document);
     if (!head) return false;
-    const Json::Value& last = fields::Member(*head, "LAST_NAME");
-    if (last.isString()) text += last.asString();
-    text += fields::Text(*head, "FIRST_NAME");
-    text += "(" + std::to_string(fields::Int(*head, "AGE")) + ")";
+    text += Human::RecordName(*head, "LAST_NAME");
+    text += Human::RecordName(*head, "FIRST_NAME");
+    text += "(" + std::to_string(fields::IntIn(*head, "AGE", 0, Human::AGE_MAX)) + ")";
     return true;
 }

@@ -27,10 +27,6 @@ std::string resourceWithFace(const char* key, int face) {
     return name;
 }
 
-int pinToInt(long long v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
 // Cuts to at most `limit` bytes without splitting a UTF-8 sequence.
 std::string cutUtf8(const std::string& s, std::size_t limit) {
     if (s.size() <= limit) return s;
@@ -68,7 +64,7 @@ void Human::SetIncome(int v) {
 }
 
 void Human::AddIncome(int d) {
-    income_ += d;
+    income_ = AddPinned(income_, d);
     MarkChanged();
 }
 
@@ -78,7 +74,7 @@ void Human::SetExpenditure(int v) {
 }
 
 void Human::AddExpenditure(int d) {
-    expenditure_ += d;
+    expenditure_ = AddPinned(expenditure_, d);
     MarkChanged();
 }
 
@@ -89,7 +85,7 @@ void Human::SetLife(int v) {
 
 void Human::AddLife(int d) {
     long long life = static_cast<long long>(life_) + d;
-    life_ = life < 0 ? 0 : pinToInt(life);
+    life_ = life < 0 ? 0 : PinToInt(life);
     MarkChanged();
 }
 
@@ -110,7 +106,7 @@ void Human::IncreaseDifficult() {
 }
 
 void Human::AddPregnancy() {
-    ++pregnancy_;
+    pregnancy_ = AddPinned(pregnancy_, 1);
     MarkChanged();
 }
 
@@ -142,7 +138,7 @@ void Human::SetAttr(int i, int v) {
 void Human::AddAttr(int i, int d) {
     if (i < 0 || i >= ATTR_COUNT) return;
     long long v = static_cast<long long>(attr_[i]) + d;
-    attr_[i] = v < 0 ? 0 : pinToInt(v);
+    attr_[i] = v < 0 ? 0 : PinToInt(v);
     MarkChanged();
 }
 
@@ -180,17 +176,17 @@ int Human::GetIncome() const {
                     static_cast<long long>(attr_[ATTR_INT]) * job->GetRevisionInt() +
                     static_cast<long long>(attr_[ATTR_CON]) * job->GetRevisionCon() +
                     static_cast<long long>(attr_[ATTR_DEX]) * job->GetRevisionDex() + income_;
-    return pinToInt(sum);
+    return PinToInt(sum);
 }
 
 int Human::GetExpenditure() const {
     if (!together_) return 0;
     const Job* job = job_ ? job_ : Job::Fallback();
-    return pinToInt(static_cast<long long>(expenditure_) + job->GetExpenditure());
+    return PinToInt(static_cast<long long>(expenditure_) + job->GetExpenditure());
 }
 
 int Human::GetPureIncome() const {
-    return pinToInt(static_cast<long long>(GetIncome()) - GetExpenditure());
+    return PinToInt(static_cast<long long>(GetIncome()) - GetExpenditure());
 }
 
 bool Human::IsStudyType() const {

@@ -62,6 +62,12 @@ public:
     explicit Human(const Json::Value& record);
     // The same against a given game's job catalogue.
     Human(const Json::Value& record, GameData* game);
+    // False when the record's TYPE names no kind of person: such a record is
+    // skipped rather than read as some other kind.
+    static bool IsKnownRecord(const Json::Value& record);
+    // A name of a record as it loads: valid UTF-8, cut to the game's length.
+    static std::string RecordName(const Json::Value& record, const char* key);
+    enum { AGE_MAX = 1000000 };
 
     void Init();
     void RandomPersonality();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"
@@ -272,7 +273,7 @@ void Human::BeOld() {
     }
     if (IsDead()) return;
 
-    ++age_;
+    age_ = AddPinned(age_, 1);
     // min(difficulty + 1, 7): a value set above the marks comes back to 7.
     if (age_ % 5 == 0) difficult_ = difficult_ >= DIFFICULT_MAX ? DIFFICULT_MAX : difficult_ + 1;
     if (hobby_ >= 0 && hobby_ <= HOBBY_MAX && age_ > 4) AddAttr(hobby_, 1);
@@ -285,8 +286,8 @@ void Human::BeOld() {
         AddAttr(i, gains[i]);
     }
 
-    if (advantage_ == ADVANTAGE_BANK && age_ > 9) income_ += 100;
-    if (habit_ == HABIT_LUXURY && age_ > 9 && !IsEmployee()) expenditure_ += 100;
+    if (advantage_ == ADVANTAGE_BANK && age_ > 9) income_ = AddPinned(income_, 100);
+    if (habit_ == HABIT_LUXURY && age_ > 9 && !IsEmployee()) expenditure_ = AddPinned(expenditure_, 100);
     MarkChanged();
 
     if (age_ <= 19 && g) {
@@ -345,9 +346,9 @@ void Human::Pass() {
 
 void Human::Flunk() {
     if (age_ >= 35) {
-        ageJob_ = age_ + 1;
+        ageJob_ = AddPinned(age_, 1);
     } else {
-        ++ageUniversity_;
+        ageUniversity_ = AddPinned(ageUniversity_, 1);
     }
     MarkChanged();
 }

@@ -1,5 +1,6 @@
 // A person's record in the save file.
 #include "app/GameState.h"
+#include "engine/base/Utf8.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"
@@ -8,15 +9,51 @@
 namespace {
 
 const int kFaceMax = 3;  // four pictures per sex
-// One conception game gives at most three; each pregnancy queues a birth at
-// the year end, so a damaged count must not queue millions of them.
-const int kPregnancyMax = 9;
+// Each pregnancy queues a birth at the year end. Conception rounds cost
+// health, which items can raise without limit, so a busy year may bring far
+// more than one game's three; the cap only keeps a damaged count from
+// queueing millions of births.
+const int kPregnancyMax = 1000;
+// Far beyond any life a game can reach, and far enough from the int range
+// that a year of ageing, pay rises and habits cannot overflow.
+const int kAgeMax = Human::AGE_MAX;
+const int kCountMax = 1000000;
+const int kAmountMax = GameData::kGoldMax;
+// Longer names cannot be typed; a file's longer name would only overflow
+// every label it is shown in.
+const std::size_t kNameMaxBytes = 64;
 
 Job* resolveJob(GameData* game, const std::string& id) {
     return game ? game->FindJob(id, true) : Job::Fallback();
 }
 
+// Valid UTF-8 (bad bytes become U+FFFD) of at most kNameMaxBytes, cut
+// between characters.
+std::string cutName(const Json::Value& record, const char* key) {
+    std::u32string chars = engine::utf8::decode(fields::Text(record, key));
+    std::string name;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        std::string one = engine::utf8::encode(chars, i, i + 1);
+        if (name.size() + one.size() > kNameMaxBytes) break;
+        name += one;
+    }
+    return name;
+}
+
 }  // namespace
+
+std::string Human::RecordName(const Json::Value& record, const char* key) {
+    return cutName(record, key);
+}
+
+bool Human::IsKnownRecord(const Json::Value& record) {
+    const Json::Value& type = fields::Member(record, "TYPE");
+    // A missing TYPE reads 0 like every missing number; a present one must name a kind.
+    if (type.isNull()) return true;
+    const bool integer = type.type() == Json::intValue || type.type() == Json::uintValue;
+    const int kind = fields::AsInt(type);
+    return integer && kind >= TYPE_HEAD && kind <= TYPE_SLAVE;
+}
 
 Human::Human(const Json::Value& record) {
     ReadRecord(record, GameState::getGame());
@@ -61,37 +98,38 @@ Json::Value Human::ToJsonData() {
 }
 
 void Human::ReadRecord(const Json::Value& record, GameData* game) {
-    using fields::Clamp;
-    lastName_ = fields::Text(record, "LAST_NAME");
-    firstName_ = fields::Text(record, "FIRST_NAME");
+    using fields::IntIn;
+    lastName_ = cutName(record, "LAST_NAME");
+    firstName_ = cutName(record, "FIRST_NAME");
     // Values that pick a picture, a text or a table row stay inside their
-    // tables even when the file was damaged or written elsewhere.
-    type_ = static_cast<TYPE>(Clamp(fields::Int(record, "TYPE"), TYPE_HEAD, TYPE_SLAVE));
-    life_ = fields::Int(record, "LIFE");
+    // tables even when the file was damaged or written elsewhere. A kind that
+    // cannot be known is refused by IsKnownRecord before it gets here.
+    type_ = static_cast<TYPE>(IntIn(record, "TYPE", TYPE_HEAD, TYPE_SLAVE));
+    life_ = IntIn(record, "LIFE", 0, kAmountMax);
     sex_ = fields::Bool(record, "SEX");
-    age_ = fields::Int(record, "AGE");
-    income_ = fields::Int(record, "INCOME");
-    expenditure_ = fields::Int(record, "EXPENDITURE");
-    marryCondition_ = fields::Int(record, "MARRY_CONDITION");
-    face_ = Clamp(fields::Int(record, "FACE"), 0, kFaceMax);
-    difficult_ = Clamp(fields::Int(record, "DIFFICULT"), 0, DIFFICULT_MAX);
-    pregnancy_ = Clamp(fields::Int(record, "PREGNANCY"), 0, kPregnancyMax);
-    twinLevel_ = fields::Int(record, "TWIN_LEVEL");
-    proposeCount_ = fields::Int(record, "PROPOSE_COUNT");
-    hobby_ = Clamp(fields::Int(record, "HOBBY"), HOBBY_NONE, HOBBY_MAX);
-    advantage_ = Clamp(fields::Int(record, "ADVANTAGE"), 0, ADVANTAGE_MAX);
-    habit_ = Clamp(fields::Int(record, "HABIT"), 0, HABIT_MAX);
+    age_ = IntIn(record, "AGE", 0, kAgeMax);
+    income_ = IntIn(record, "INCOME", -kAmountMax, kAmountMax);
+    expenditure_ = IntIn(record, "EXPENDITURE", -kAmountMax, kAmountMax);
+    marryCondition_ = IntIn(record, "MARRY_CONDITION", -kCountMax, kCountMax);
+    face_ = IntIn(record, "FACE", 0, kFaceMax);
+    difficult_ = IntIn(record, "DIFFICULT", 0, DIFFICULT_MAX);
+    pregnancy_ = IntIn(record, "PREGNANCY", 0, kPregnancyMax);
+    twinLevel_ = IntIn(record, "TWIN_LEVEL", 0, kCountMax);
+    proposeCount_ = IntIn(record, "PROPOSE_COUNT", 0, kCountMax);
+    // No hobby is a real value; a number that names none reads as that.
+    hobby_ = fields::Int(record, "HOBBY");
+    if (hobby_ < HOBBY_NONE || hobby_ > HOBBY_MAX) hobby_ = HOBBY_NONE;
+    // Everybody has one advantage and one habit; there is no "none" to fall back to.
+    advantage_ = IntIn(record, "ADVANTAGE", 0, ADVANTAGE_MAX);
+    habit_ = IntIn(record, "HABIT", 0, HABIT_MAX);
     static const char* const kAttrKeys[ATTR_COUNT] = {"ATTR1", "ATTR2", "ATTR3", "ATTR4"};
-    for (int i = 0; i < ATTR_COUNT; ++i) {
-        int v = fields::Int(record, kAttrKeys[i]);
-        attr_[i] = v < 0 ? 0 : v;
-    }
+    for (int i = 0; i < ATTR_COUNT; ++i) attr_[i] = IntIn(record, kAttrKeys[i], 0, kAmountMax);
     together_ = fields::Bool(record, "TOGETHER");
     passed_ = fields::Bool(record, "PASS");
     married_ = fields::Bool(record, "MARRIED");
     dream_ = resolveJob(game, fields::Text(record, "DREAM"));
     job_ = resolveJob(game, fields::Text(record, "JOB"));
-    ageUniversity_ = fields::Int(record, "AGE_UNIVERSITY");
-    ageJob_ = fields::Int(record, "AGE_JOB");
+    ageUniversity_ = IntIn(record, "AGE_UNIVERSITY", -1, kAgeMax);
+    ageJob_ = IntIn(record, "AGE_JOB", -1, kAgeMax);
     dataChanged_ = false;
 }

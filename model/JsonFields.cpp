@@ -53,9 +53,19 @@ int Int(const Json::Value& object, const char* key) {
     return AsInt(Member(object, key));
 }
 
+int IntIn(const Json::Value& object, const char* key, int low, int high) {
+    return Clamp(Int(object, key), low, high);
+}
+
+bool AsBool(const Json::Value& v) {
+    if (v.isBool()) return v.asBool();
+    // Only the integer 1 reads true: 2, 1.0 or "1" are not flags.
+    const bool integer = v.type() == Json::intValue || v.type() == Json::uintValue;
+    return integer && AsInt(v) == 1;
+}
+
 bool Bool(const Json::Value& object, const char* key) {
-    const Json::Value& v = Member(object, key);
-    return v.isBool() ? v.asBool() : false;
+    return AsBool(Member(object, key));
 }
 
 std::string Text(const Json::Value& object, const char* key) {
@@ -74,8 +84,7 @@ int IntAt(const Json::Value& array, unsigned index) {
 
 bool BoolAt(const Json::Value& array, unsigned index) {
     if (!array.isArray() || index >= array.size()) return false;
-    const Json::Value& v = array[index];
-    return v.isBool() ? v.asBool() : false;
+    return AsBool(array[index]);
 }
 
 int Clamp(int value, int low, int high) {

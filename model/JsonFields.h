@@ -13,6 +13,10 @@ namespace fields {
 const Json::Value& Member(const Json::Value& object, const char* key);
 
 int Int(const Json::Value& object, const char* key);
+// Int() brought into [low, high]: a number from a file is never used before
+// it is inside the range the game's arithmetic can take.
+int IntIn(const Json::Value& object, const char* key, int low, int high);
+// true/false, or the integers 1/0 some writers use for them.
 bool Bool(const Json::Value& object, const char* key);
 std::string Text(const Json::Value& object, const char* key);
 // Table flags are written "O" (a capital letter O) for yes; anything else is no.
@@ -22,8 +26,9 @@ bool Flag(const Json::Value& object, const char* key);
 int IntAt(const Json::Value& array, unsigned index);
 bool BoolAt(const Json::Value& array, unsigned index);
 
-// The value itself as an int, with the same rules.
+// The value itself as an int / a flag, with the same rules.
 int AsInt(const Json::Value& value);
+bool AsBool(const Json::Value& value);
 
 int Clamp(int value, int low, int high);
 

@@ -1,5 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -23,8 +27,11 @@ void FileUtils::setAssetRoot(const std::string& dir) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writablePath_ = withSlash(dir);
+    // Made absolute once, here: a relative folder would otherwise be read
+    // through the asset root (fullPathForFilename) but written where given.
     std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    writablePath_ = withSlash(ec ? dir : absolute.lexically_normal().string());
     std::filesystem::create_directories(writablePath_, ec);
 }
 
@@ -39,8 +46,20 @@ bool FileUtils::isFileExist(const std::string& path) const {
 }
 
 bool FileUtils::getContents(const std::string& path, std::string& out, std::size_t maxBytes) const {
-    std::FILE* f = std::fopen(fullPathForFilename(path).c_str(), "rb");
-    if (!f) return false;
+    // Only regular files: opening a FIFO for reading waits for a writer, a
+    // device may never end. O_NONBLOCK keeps the open itself from waiting.
+    int fd = ::open(fullPathForFilename(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     std::string data;
     char buffer[65536];
     bool ok = true;

@@ -61,18 +61,39 @@ TEST_F(GameAppTest, LaunchSeedsWritesSettingsAndRunsTheFirstScene) {
 }
 
 TEST_F(GameAppTest, LaunchLoadsAnExistingFileWithoutRewritingIt) {
-    const char* cases[] = {"{\"LANGUAGE\":2,\"MUSIC\":true}", "{broken"};
-    for (const char* file : cases) {
+    const char* file = "{\"LANGUAGE\":2,\"MUSIC\":true}";
+    tree.writeData("setting.json", file);
+    GameApp app(7L, nullptr);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(TempTree::read(tree.dataPath("setting.json")), file);
+    EXPECT_NE(engine::Director::instance().runningScene(), nullptr);
+    EXPECT_EQ(GameSetting::getInstance()->GetLanguage(), GameSetting::LANGUAGE_JAPANESE);
+}
+
+// A file torn by a kill (empty, half written, not settings at all) would
+// otherwise fail every start and keep the game in Korean for ever.
+TEST_F(GameAppTest, UnreadableSettingsAreReplacedByTheDefaults) {
+    const std::string fresh =
+        "{\"AUTO_SHOT\":false,\"EFFECT\":false,\"LANGUAGE\":1,\"MUSIC\":false,\"SCREEN_SIZE\":1}\n";
+    for (const char* file : {"", "{\"AUTO_SHOT\":tr", "[1,2,3]"}) {
         tree.writeData("setting.json", file);
-        GameApp app(7L, nullptr);
         engine::LogCapture log;
+        GameApp app(7L, nullptr);
         ASSERT_TRUE(app.applicationDidFinishLaunching());
-        EXPECT_EQ(TempTree::read(tree.dataPath("setting.json")), file);
-        EXPECT_NE(engine::Director::instance().runningScene(), nullptr);
+        EXPECT_EQ(TempTree::read(tree.dataPath("setting.json")), fresh) << file;
+        EXPECT_TRUE(log.contains("setting.json unreadable: written anew with the defaults")) << file;
+        EXPECT_EQ(GameSetting::getInstance()->GetLanguage(), GameSetting::LANGUAGE_ENGLISH) << file;
     }
-    // The last file was invalid: everything reads as off / Korean.
-    EXPECT_EQ(GameSetting::getInstance()->GetLanguage(), GameSetting::LANGUAGE_KOREAN);
-    EXPECT_FALSE(GameSetting::getInstance()->musicOff);
+}
+
+// Torn file, but the previous copy of the last write is whole: it is used.
+TEST_F(GameAppTest, TornSettingsFallBackToThePreviousCopy) {
+    tree.writeData("setting.json", "{\"LANG");
+    tree.writeData("setting.json.prev", "{\"LANGUAGE\":2,\"MUSIC\":true}\n");
+    GameApp app(7L, nullptr);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(GameSetting::getInstance()->GetLanguage(), GameSetting::LANGUAGE_JAPANESE);
+    EXPECT_TRUE(GameSetting::getInstance()->musicOff);
 }
 
 TEST_F(GameAppTest, BackgroundStopsFramesAndMusicForegroundResumesThem) {

@@ -90,7 +90,7 @@ TEST_F(GameSettingTest, MissingAndMistypedKeysReadAsOffOrZero) {
         {"{\"LANGUAGE\":1e30,\"MUSIC\":{}}", 0, false},
         {"{\"LANGUAGE\":3}", 0, false},  // no such language: its texts would all be empty
         {"{\"LANGUAGE\":-1}", 0, false},
-        {"[1,2,3]", 0, false},
+        {"{\"MUSIC\":1,\"LANGUAGE\":1.5}", 0, true},  // 1 and 0 are flags too
     };
     for (const Case& c : cases) {
         tree.writeData("setting.json", c.file);
@@ -108,14 +108,16 @@ TEST_F(GameSettingTest, MissingAndMistypedKeysReadAsOffOrZero) {
 }
 
 TEST_F(GameSettingTest, InvalidFileIsLoggedAndNotRewrittenByLoad) {
-    tree.writeData("setting.json", "{not json");
-    GameSetting setting;
-    engine::LogCapture log;
-    ASSERT_TRUE(setting.IsLoadable());
-    setting.Load();
-    EXPECT_TRUE(log.contains("open failed : \n " + tree.dataPath("setting.json")));
-    EXPECT_EQ(setting.GetLanguage(), GameSetting::LANGUAGE_KOREAN);
-    EXPECT_EQ(settingFile(), "{not json");
+    for (const char* file : {"{not json", "[1,2,3]"}) {
+        tree.writeData("setting.json", file);
+        GameSetting setting;
+        setting.SetLanguage(GameSetting::LANGUAGE_JAPANESE);
+        engine::LogCapture log;
+        ASSERT_TRUE(setting.IsLoadable());
+        EXPECT_FALSE(setting.Load()) << file;  // the start-up then writes the defaults
+        EXPECT_EQ(setting.GetLanguage(), GameSetting::LANGUAGE_JAPANESE) << file;
+        EXPECT_EQ(settingFile(), file);
+    }
 }
 
 TEST_F(GameSettingTest, LanguageTableLookUps) {

@@ -359,11 +359,15 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
               R"(["junk", 7, {"DATA_ID":7}, {"DATA_ID":"PLAYER","HOME_LV":99,"CAR_LV":-5,"GOLD":1e30,)"
               R"("SPERM_POWER":11,"SPERM_SPEED":-4,"SPERM_SHIELD":1e12,"CLEAR":2000000000,)"
               R"("AP":-1e30,"TUTORIAL":{"a":true},"ACHIEVEMENT":"many","ART_COUNT":"lots","YEARS":[1]},)"
-              R"({"DATA_ID":"FAMILY","AGE":"old","LAST_NAME":5,"FIRST_NAME":["x"],"TYPE":99,"FACE":-7,)"
+              R"({"DATA_ID":"FAMILY","TYPE":99,"FIRST_NAME":"of no kind"},)"
+              R"({"DATA_ID":"FAMILY","AGE":"old","LAST_NAME":5,"FIRST_NAME":["x"],"TYPE":7,"FACE":-7,)"
               R"("HOBBY":12,"ADVANTAGE":1e300,"HABIT":-1e300,"DIFFICULT":10000000000,"DREAM":{},"JOB":3,)"
-              R"("ATTR1":-5,"ATTR2":4294967296,"LIFE":true,"SEX":"yes","TOGETHER":1,"PREGNANCY":2147483647},)"
-              R"({"DATA_ID":"GIRL_FRIEND","TYPE":-3,"FACE":4,"HOBBY":-9,"DIFFICULT":-2,"PREGNANCY":-4},)"
-              R"({"DATA_ID":"ANCESTOR","ACHIEVEMENT":[true,"x",1,null,true,true,true,true,true,true,true],)"
+              R"("ATTR1":-5,"ATTR2":4294967296,"LIFE":true,"SEX":"yes","TOGETHER":1,"PREGNANCY":2147483647,)"
+              R"("INCOME":2147483647,"EXPENDITURE":-2147483648,"AGE_JOB":2147483647},)"
+              R"({"DATA_ID":"GIRL_FRIEND","TYPE":-3,"FIRST_NAME":"of no kind"},)"
+              R"({"DATA_ID":"GIRL_FRIEND","TYPE":"1"},)"
+              R"({"DATA_ID":"GIRL_FRIEND","FACE":4,"HOBBY":-9,"DIFFICULT":-2,"PREGNANCY":-4,"MARRIED":0},)"
+              R"({"DATA_ID":"ANCESTOR","ACHIEVEMENT":[true,"x",1,2,true,true,true,true,true,true,true],)"
               R"("GENERATION":"first","GOLD":-1e99,"CLEAR":-8},)"
               R"({"DATA_ID":"ITEM","ID":["ITEM_SANSAM"]},{"DATA_ID":"EMPLOYEE","ID":{"x":1}}])");
     ASSERT_TRUE(GameData::IsLoadAble());  // it has a head, odd as he is
@@ -378,7 +382,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ(6, game()->GetSpermShield());
     EXPECT_EQ(5, game()->GetClear());  // the status bar draws one mark per presidency
     EXPECT_EQ(2000000000, game()->GetPlayerGold());
-    EXPECT_EQ(INT_MIN, game()->GetPlayerAP());
+    EXPECT_EQ(-GameData::kSaveCountMax, game()->GetPlayerAP());
     EXPECT_EQ(0, game()->GetArtCount());
     EXPECT_EQ(0, game()->GetYears());
     EXPECT_FALSE(game()->IsTutorialOK(0));
@@ -391,22 +395,28 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ("", head->GetLastName());
     EXPECT_EQ("", head->GetFirstName());
     EXPECT_EQ(0, head->GetFace());
-    EXPECT_EQ(3, head->GetHobby());
+    EXPECT_EQ(Human::HOBBY_NONE, head->GetHobby());  // a number that names no hobby
     EXPECT_EQ(6, head->GetAdvantage());
     EXPECT_EQ(0, head->GetHabit());
     EXPECT_EQ(7, head->GetDifficult());
-    EXPECT_EQ(9, head->GetPregnancy());  // each one queues a birth at the year end
+    EXPECT_EQ(1000, head->GetPregnancy());  // each one queues a birth at the year end
     EXPECT_STREQ("JOB_NONE", head->GetJob()->GetID());
     EXPECT_STREQ("JOB_NONE", head->GetDream()->GetID());
     EXPECT_EQ(0, head->GetAttr(0));
-    EXPECT_EQ(INT_MAX, head->GetAttr(1));
+    EXPECT_EQ(GameData::kGoldMax, head->GetAttr(1));
     EXPECT_EQ(1, head->GetLife());
     EXPECT_FALSE(head->GetSex());
-    EXPECT_FALSE(head->IsTogether());
+    EXPECT_TRUE(head->IsTogether());  // 1 is a flag
+    EXPECT_EQ(GameData::kGoldMax, head->GetIncomeData());
+    EXPECT_EQ(-GameData::kGoldMax, head->GetExpenditureData());
     EXPECT_NE("Error", head->GetHabitName());
 
+    // Records whose kind is unknown are left out, not turned into another kind.
+    ASSERT_EQ(1u, game()->GetFamily().size());
+    ASSERT_EQ(1u, game()->GetGirlfriend().size());
     Human* girl = game()->GetGirlfriend().at(0);
-    EXPECT_EQ(Human::TYPE_HEAD, girl->GetType());
+    EXPECT_EQ(Human::TYPE_HEAD, girl->GetType());  // a missing TYPE reads 0
+    EXPECT_FALSE(girl->IsMarried());
     EXPECT_EQ(3, girl->GetFace());
     EXPECT_EQ(-1, girl->GetHobby());
     EXPECT_EQ(0, girl->GetDifficult());
@@ -415,10 +425,11 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     Ancestor* old = game()->GetAncestor().at(0);
     EXPECT_TRUE(old->GetAchievement(0));
     EXPECT_FALSE(old->GetAchievement(1));
-    EXPECT_FALSE(old->GetAchievement(2));  // a number is not a flag
+    EXPECT_TRUE(old->GetAchievement(2));  // 1 is a flag, as some writers put it
+    EXPECT_FALSE(old->GetAchievement(3));  // 2 is not
     EXPECT_TRUE(old->GetAchievement(8));
     EXPECT_EQ(0, old->GetGeneration());
-    EXPECT_EQ(INT_MIN, old->GetGold());
+    EXPECT_EQ(-GameData::kGoldMax, old->GetGold());
     EXPECT_EQ(0, old->GetClear());
     EXPECT_TRUE(game()->GetMyItem().empty());
     EXPECT_TRUE(game()->GetMyEmployee().empty());
@@ -428,7 +439,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     game()->GetHappy();
     game()->GetTotalIncome();
     game()->RecoverPlayerAP();
-    head->BeOld();
+    for (int i = 0; i < 3; ++i) head->BeOld();  // no overflow under UBSan
     game()->ForceSave();
     GameState::getInstance()->CreateGame();
     game()->Load();

@@ -1,0 +1,39 @@
+#pragma once
+// Replacing a file of the writable folder so that a crash, a full disk or a
+// failing call never leaves it torn or lost. The new text goes to a
+// temporary file that is flushed to disk; the old file becomes the previous
+// copy ("<name>.prev"), the new one is renamed into place and the folder is
+// synced. A reader that finds the file missing or damaged reads the previous
+// copy instead, so at every moment one whole game (old or new) is on disk.
+#include <functional>
+#include <string>
+
+namespace safefile {
+
+// The calls a replacement makes, in order.
+enum class Step { Open, Write, Sync, Close, KeepPrevious, SetAside, Rename, SyncFolder };
+const char* StepName(Step step);
+
+// Test seam: asked before every step; false makes the step fail as the
+// system call would. An empty hook (the default) lets every step run.
+using FaultHook = std::function<bool(Step step, const std::string& path)>;
+void SetFaultHook(FaultHook hook);
+
+// "<path>.prev": the last good file before the current one.
+std::string PreviousOf(const std::string& path);
+
+// True for a regular file only: a folder, a FIFO or a device where a save
+// should be is never opened (a FIFO would block the first read for ever).
+bool IsRegularFile(const std::string& path);
+
+// Judges whether the file now at a path is worth keeping as the previous copy.
+using GoodFile = std::function<bool(const std::string& path)>;
+
+// Writes `bytes` to `path` as described above. When `isGood` says the
+// current file is damaged it is not made the previous copy (which would push
+// out the last good one) but set aside as "<path>.damaged-N". Without
+// `isGood` every current file is kept as the previous copy. Returns false,
+// with the files on disk as they were, when anything fails.
+bool Replace(const std::string& path, const std::string& bytes, const GoodFile& isGood = GoodFile());
+
+}  // namespace safefile

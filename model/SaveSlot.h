@@ -1,0 +1,33 @@
+#pragma once
+// The files of one save slot in the writable folder: the slot file itself
+// and its previous copy (app/SafeFile.h). A slot whose file is missing or
+// damaged is read from its previous copy; a damaged file is never pushed
+// over the last good copy but set aside when the slot is next written.
+#include <json/json.h>
+
+#include <string>
+
+namespace saveslot {
+
+enum class Source { None, Current, Previous };
+
+struct Contents {
+    Json::Value document{Json::arrayValue};  // the records; empty when nothing could be read
+    Source source = Source::None;
+    bool currentDamaged = false;  // the slot file exists but holds no game
+};
+
+// The records of a slot file, or of its previous copy. "Holds a game" means
+// a JSON list with a head: the first "FAMILY" record of a known kind.
+Contents Read(const std::string& name);
+
+// The file at a full path is a regular file that holds a game.
+bool HoldsGame(const std::string& path);
+
+// The first "FAMILY" record that a load would take as the head, or null.
+const Json::Value* FindHead(const Json::Value& document);
+
+// Writes the records crash-safely (safefile::Replace); false on any failure.
+bool Write(const std::string& name, const std::string& text);
+
+}  // namespace saveslot

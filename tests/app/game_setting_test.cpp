@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/GameSetting.h"
+#include "app/SafeFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "tests/app/TempTree.h"
@@ -160,6 +163,53 @@ TEST_F(GameSettingTest, ShippedLanguageTableHasTheThreeLanguages) {
     EXPECT_EQ(setting.GetLanguagePath("ENGLISH"), "english/");
     EXPECT_EQ(setting.GetLanguagePath("JAPANESE"), "japanese/");
     EXPECT_EQ(setting.GetLanguageName("ENGLISH"), "English");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSettingTest, AFailedWriteIsReportedOnceAndKeepsTheOldFile) {
+    GameSetting setting;
+    setting.SetLanguage(GameSetting::LANGUAGE_ENGLISH);
+    ASSERT_TRUE(setting.Save());
+    const std::string good = settingFile();
+    // A write that fails half way (full disk): the old file stays whole.
+    safefile::SetFaultHook([](safefile::Step step, const std::string&) { return step != safefile::Step::Write; });
+    setting.SetLanguage(GameSetting::LANGUAGE_JAPANESE);
+    engine::LogCapture log;
+    EXPECT_FALSE(setting.Save());
+    EXPECT_FALSE(setting.Save());
+    safefile::SetFaultHook(nullptr);
+    EXPECT_TRUE(setting.TakeSaveFailureNotice());
+    EXPECT_FALSE(setting.TakeSaveFailureNotice());  // once, not at every write
+    EXPECT_EQ(settingFile(), good);
+    EXPECT_TRUE(setting.Save());
+    EXPECT_FALSE(setting.TakeSaveFailureNotice());
+    // The write before is kept as the previous copy.
+    EXPECT_EQ(TempTree::read(tree.dataPath("setting.json.prev")), good);
+}
+
+TEST_F(GameSettingTest, OnlyARegularFileIsRead) {
+    ASSERT_EQ(0, mkfifo(tree.dataPath("setting.json").c_str(), 0600));
+    GameSetting setting;
+    EXPECT_FALSE(setting.IsLoadable());  // a first start, which cannot write over it either
+    EXPECT_FALSE(setting.Load());
+    EXPECT_FALSE(setting.Save());
+}
+
+TEST_F(GameSettingTest, LanguageRowsThatAreNotTextsAreSkipped) {
+    tree.writeAsset("common/data/language.json",
+                    "[{\"ID\":\"KOREAN\",\"NAME\":7,\"PATH\":\"korean/\"},"
+                    " {\"ID\":[\"ENGLISH\"],\"NAME\":\"English\",\"PATH\":\"english/\"},"
+                    " {\"ID\":\"JAPANESE\",\"NAME\":\"Japanese\",\"PATH\":{\"x\":1}},"
+                    " {\"ID\":\"ENGLISH\",\"NAME\":\"English\",\"PATH\":\"english/\"}]");
+    engine::LogCapture log;
+    GameSetting setting;  // would abort on a number read as a text
+    EXPECT_EQ(setting.GetLanguagePath("ENGLISH"), "english/");
+    EXPECT_EQ(setting.GetLanguagePath("KOREAN"), "");
+    EXPECT_EQ(setting.GetLanguageName("JAPANESE"), "");
+    EXPECT_EQ(3, log.count("language row skipped"));
 }
 
 }  // namespace

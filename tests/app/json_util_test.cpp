@@ -77,6 +77,9 @@ TEST(Parse, DamagedOrHostileFilesAreRejectedWithoutCrashing) {
         {"nul bytes", std::string("\0\0\0\0", 4)},
         {"empty", ""},
         {"only a comment", "// nothing"},
+        // The reader ends a line comment at a carriage return; so must the depth check.
+        {"nesting after a comment ended by CR", "// \r" + std::string(900, '[') + std::string(900, ']')},
+        {"nesting after a block comment", "/* [ */" + std::string(900, '[') + std::string(900, ']')},
     };
     TempTree tree;
     for (const Case& c : cases) {
@@ -166,6 +169,30 @@ TEST(WriteJsonAtomic, FailureIsReportedAndKeepsWhatWasThere) {
     EXPECT_FALSE(WriteJsonAtomic("no/such/folder.json", value, writer));
     EXPECT_FALSE(WriteJsonAtomic("", value, writer));
     EXPECT_FALSE(WriteJsonAtomic(nullptr, value, writer));
+}
+
+}  // namespace
+
+namespace {
+
+// A relative writable folder used to be read through the asset root while
+// written where given: the game never found its own settings and slots.
+TEST(WritablePath, ARelativeFolderIsMadeAbsoluteOnce) {
+    TempTree tree;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(tree.dataPath(""));
+    engine::FileUtils::instance().setWritablePath("relative/slots");
+    std::filesystem::current_path(before);
+    const std::string folder = engine::FileUtils::instance().writablePath();
+    EXPECT_EQ(tree.dataPath("relative/slots/"), folder);
+    Json::Value value(Json::arrayValue);
+    value.append(7);
+    Json::FastWriter writer;
+    ASSERT_TRUE(WriteJsonAtomic("save.json", value, writer));
+    Json::Value back;
+    Json::Reader reader;
+    ReadJson("save.json", back, reader);
+    EXPECT_EQ(value, back);
 }
 
 }  // namespace

@@ -224,10 +224,14 @@ void NewGame::RandomSetting(engine::Ref*) {
 
 void NewGame::doNotification(const std::string& object) {
     if (object == "START") {
-        if (GameData::IsLoadAble()) {
+        // A damaged slot is asked about too: its file may be all that is left
+        // of a family (it is set aside, not destroyed, by the first save).
+        const GameData::SlotState slot = GameData::GetSlotState();
+        if (slot != GameData::SLOT_EMPTY) {
             GameState* state = GameState::getInstance();
-            if (CustomMessageBox* box = CustomMessageBox::create(
-                    CustomMessageBox::BOX_YES_NO, state->GetSystemString("REALLY_NEW_GAME"), kNewGameBox)) {
+            const char* question = slot == GameData::SLOT_DAMAGED ? "REALLY_OVERWRITE_DAMAGED" : "REALLY_NEW_GAME";
+            if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO,
+                                                                 state->GetSystemString(question), kNewGameBox)) {
                 box->setPosition(0, 0);
                 addChild(box, 100);
             }

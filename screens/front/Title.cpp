@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kVersion = "Ver1.24c";
 constexpr const char* kWebAddress = "www.quorvik.example";
+constexpr const char* kSettingsNotSavedBox = "SETTINGS_NOT_SAVED";
 constexpr const char* kQuitBox = "APP_END";
 constexpr const char* kNoSaveBox = "NO_SAVE";
 
@@ -82,6 +83,16 @@ bool Title::setUp() {
 void Title::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     quitLock_ = false;
+    // Settings that could not be written (full disk, read-only folder) are
+    // told once, here, where every start and the settings screen lead.
+    if (GameSetting::getInstance()->TakeSaveFailureNotice()) {
+        GameState* state = GameState::getInstance();
+        if (CustomMessageBox* box = CustomMessageBox::create(
+                CustomMessageBox::BOX_OK, state->GetSystemString("SETTINGS_NOT_SAVED"), kSettingsNotSavedBox)) {
+            box->setPosition(0, 0);
+            addChild(box, 100);
+        }
+    }
 }
 
 void Title::keyBackClicked() {

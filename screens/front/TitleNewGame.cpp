@@ -2,6 +2,7 @@
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -69,6 +70,27 @@ void TitleNewGame::StopObserving() {
     engine::NotificationCenter::instance().removeObserver(this, kImportBox);
 }
 
+std::string TitleNewGame::SlotCaption(int state) {
+    GameState* game = GameState::getInstance();
+    std::string summary;
+    switch (state) {
+        case GameData::SLOT_SAVED:
+            GameData::LoadInfo(summary);
+            return summary;
+        case GameData::SLOT_PREVIOUS: {
+            // The file is missing or damaged; its previous copy is what loads.
+            GameData::LoadInfo(summary);
+            std::string caption = game->GetSystemString("SLOT_PREVIOUS");
+            ReplaceString(caption, "%1", summary);
+            return caption;
+        }
+        case GameData::SLOT_DAMAGED:
+            return game->GetSystemString("SLOT_DAMAGED");
+        default:
+            return game->GetSystemString("EMPTY");
+    }
+}
+
 void TitleNewGame::onExit() {
     StopObserving();
     if (g_current == this) g_current = nullptr;
@@ -100,16 +122,12 @@ bool TitleNewGame::setUp(int mode) {
     const int slots = GameSetting::getInstance()->GetSaveSlotMax();
     for (int s = 0; s < slots && s < kSlotCount; ++s) {
         state->SetSaveSlot(s);
-        // A file without a head (damaged or foreign) counts as no save: it
-        // would load as a game nobody can play.
-        const bool has = GameData::IsLoadAble();
-        std::string caption;
-        if (has) GameData::LoadInfo(caption);
-        if (!has) {
-            caption = state->GetSystemString("EMPTY");
-            if (engine::FileUtils::instance().isFileExist(SlotPath()))
-                engine::log("save slot %d holds no game it can load", s + 1);
-        }
+        // A file without a head (damaged or foreign) would load as a game
+        // nobody can play: such a slot loads its previous copy or nothing.
+        const GameData::SlotState slot = GameData::GetSlotState();
+        const bool has = slot == GameData::SLOT_SAVED || slot == GameData::SLOT_PREVIOUS;
+        const std::string caption = SlotCaption(slot);
+        if (slot == GameData::SLOT_DAMAGED) engine::log("save slot %d holds no game it can load", s + 1);
         void (TitleNewGame::*callback)(engine::Ref*) = nullptr;
         switch (mode) {
             case MODE_NEW_GAME:
@@ -120,7 +138,8 @@ bool TitleNewGame::setUp(int mode) {
                 break;
             case MODE_IMPORT:
                 callback = &TitleNewGame::ImportSaveFile;
-                slotHasSave_[s] = has;
+                // A damaged file is asked about as well: it may be all that is left.
+                slotHasSave_[s] = slot != GameData::SLOT_EMPTY;
                 break;
             case MODE_EXPORT:
                 if (has) callback = &TitleNewGame::ExportSaveFile;

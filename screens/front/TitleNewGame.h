@@ -45,6 +45,8 @@ protected:
 
 private:
     void StopObserving();
+    // The button text of a slot in the given GameData::SlotState.
+    static std::string SlotCaption(int state);
 
     int mode_ = MODE_NEW_GAME;
     bool slotHasSave_[kSlotCount] = {};

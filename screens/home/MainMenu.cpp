@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -13,6 +14,7 @@
 #include "screens/home/FamilyNumberLayer.h"
 #include "screens/home/MainHelp.h"
 #include "ui/Base.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr const char* kTurnEnd = "TURN_END";
+constexpr const char* kSaveFailedBox = "SAVE_FAILED";
+constexpr const char* kSaveQuitBox = "SAVE_QUIT";
 
 engine::Size WindowSize() {
     return engine::Director::instance().winSize();
@@ -44,6 +48,7 @@ MainMenu* MainMenu::create() {
 
 MainMenu::~MainMenu() {
     engine::NotificationCenter::instance().removeObserver(this, kTurnEnd);
+    engine::NotificationCenter::instance().removeObserver(this, kSaveQuitBox);
 }
 
 bool MainMenu::setUp() {
@@ -52,6 +57,8 @@ bool MainMenu::setUp() {
     GameSound::getInstance()->PlayMusic(GameSound::MUSIC_TOWN, true);
     engine::NotificationCenter::instance().addObserver(
         this, kTurnEnd, [this](const std::string& object) { doNotification(object); });
+    engine::NotificationCenter::instance().addObserver(
+        this, kSaveQuitBox, [this](const std::string& object) { doSaveQuitNotification(object); });
     return true;
 }
 
@@ -183,8 +190,28 @@ void MainMenu::AddInfoRow() {
 
 void MainMenu::onEnter() {
     // Writes the slot only when something changed since the last save.
-    if (GameData* game = GameState::getGame()) game->Save();
+    if (GameData* game = GameState::getGame()) {
+        game->Save();
+        // Told once per run of failures; the game goes on and the next
+        // return here tries again.
+        tellSaveFailed_ = game->TakeSaveFailureNotice();
+    }
     engine::Layer::onEnter();
+}
+
+void MainMenu::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    // After the fade, so the box switches off this screen's buttons, not the fade's.
+    if (tellSaveFailed_) ShowBox(CustomMessageBox::BOX_OK, "SAVE_FAILED", kSaveFailedBox);
+    tellSaveFailed_ = false;
+}
+
+void MainMenu::ShowBox(int type, const char* textId, const char* name) {
+    if (CustomMessageBox* box = CustomMessageBox::create(static_cast<CustomMessageBox::BoxType>(type),
+                                                         GameState::getInstance()->GetSystemString(textId), name)) {
+        box->setPosition(0, 0);
+        addChild(box, 1000);
+    }
 }
 
 void MainMenu::GoTo(int scene) {
@@ -257,12 +284,36 @@ void MainMenu::LeaveToTitle() {
     // game is saved and ended once.
     if (leaving_) return;
     leaving_ = true;
+    GameData* game = GameState::getInstance()->GetGameInstance();
+    if (game) game->ForceSave();
+    if (game && game->IsSaveFailed()) {
+        // Leaving now would lose the year just played without a word: the
+        // player decides, knowing. The back key stays inert meanwhile.
+        game->TakeSaveFailureNotice();
+        ShowBox(CustomMessageBox::BOX_YES_NO, "SAVE_FAILED_RETRY", kSaveQuitBox);
+        return;
+    }
+    QuitToTitle();
+}
+
+void MainMenu::QuitToTitle() {
     GameSound::getInstance()->StopMusic();
-    GameState* state = GameState::getInstance();
-    if (GameData* game = state->GetGameInstance()) game->ForceSave();
-    state->DeleteGame();
+    GameState::getInstance()->DeleteGame();
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
                                            0.5f);
+}
+
+void MainMenu::doSaveQuitNotification(const std::string& object) {
+    if (object == "OK") {
+        // Next frame: the answered box puts the screen's switches back as it
+        // goes, which would undo a second box opened from here.
+        runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
+            leaving_ = false;
+            LeaveToTitle();
+        })));
+    } else if (object == "CANCEL") {
+        QuitToTitle();
+    }
 }
 
 void MainMenu::MenuStatusDetail(engine::Ref*) {

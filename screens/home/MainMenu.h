@@ -56,6 +56,10 @@ public:
     void doNotification(const std::string& object);
     void keyBackClicked() override;
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    // The answer of the box shown when Save & Quit could not write the slot:
+    // "OK" tries again, "CANCEL" leaves without saving.
+    void doSaveQuitNotification(const std::string& object);
 
     engine::Node* GetFamilyContainer() const { return family_; }
 
@@ -69,7 +73,10 @@ private:
     void AddInfoRow();
     void GoTo(int scene);
     void LeaveToTitle();
+    void QuitToTitle();
+    void ShowBox(int type, const char* textId, const char* name);
 
     engine::Node* family_ = nullptr;  // child
     bool leaving_ = false;
+    bool tellSaveFailed_ = false;
 };

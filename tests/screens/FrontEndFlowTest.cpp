@@ -2,9 +2,11 @@
 // screen, the intro and the main screen, and loading a slot again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "model/Human.h"
@@ -124,24 +126,29 @@ TEST_F(FrontEndFlowTest, NewPlayerStartsAGameAndLoadsItAgainWithoutANewWrite) {
 TEST_F(FrontEndFlowTest, LoadModeOffersOnlySlotsThatHoldAGame) {
     saveGameIn(0, "Ann");
     saveGameIn(2, "Bea");
+    saveGameIn(3, "Cid");
+    saveGameIn(3, "Dan");  // Cid is now the previous copy of slot 4
     writeSlot(1, "{broken");
+    writeSlot(3, "[{\"DATA_ID\":\"FAM");  // torn: its previous copy loads
     writeSlot(4, R"([{"DATA_ID":"PLAYER","GOLD":5}])");  // opens, but has no head
     launchGame();
 
     struct Case {
         int slot;
         bool loads;
-        const char* caption;
+        std::string caption;
     };
+    std::string restored = text("SLOT_PREVIOUS");
+    ReplaceString(restored, "%1", "KimCid(26)");
     const Case cases[] = {
-        {0, true, "KimAnn(26)"}, {1, false, nullptr}, {2, true, "KimBea(26)"},
-        {3, false, nullptr},     {4, false, nullptr},
+        {0, true, "KimAnn(26)"},          {1, false, text("SLOT_DAMAGED")}, {2, true, "KimBea(26)"},
+        {3, true, restored},              {4, false, text("SLOT_DAMAGED")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_LOAD);
         ASSERT_NE(shown<TitleNewGame>(), nullptr);
-        EXPECT_EQ(slotCaption(c.slot), c.caption ? std::string(c.caption) : text("EMPTY"));
+        EXPECT_EQ(slotCaption(c.slot), c.caption);
         tapAt(SlotButton(c.slot));
         settle();
         EXPECT_EQ(shown<MainMenu>() != nullptr, c.loads);
@@ -151,6 +158,30 @@ TEST_F(FrontEndFlowTest, LoadModeOffersOnlySlotsThatHoldAGame) {
     // Said each time the slot screen is built, once per visit.
     EXPECT_EQ(log.count("save slot 2 holds no game it can load"), 5);
     EXPECT_EQ(log.count("save slot 5 holds no game it can load"), 5);
+    EXPECT_EQ(log.count("save slot 4 holds no game it can load"), 0);
+}
+
+// A damaged slot is asked about before a new game takes it, and its file is
+// kept aside rather than destroyed.
+TEST_F(FrontEndFlowTest, NewGameOverADamagedSlotAsksAndKeepsTheFileAside) {
+    writeSlot(2, "[{\"DATA_ID\":\"FAMILY\",\"AGE\"");
+    launchGame();
+    tapAt(kTitleNewGame);
+    EXPECT_EQ(slotCaption(2), text("SLOT_DAMAGED"));
+    tapAt(SlotButton(2));
+    settle();
+    ASSERT_NE(shown<NewGame>(), nullptr);
+    tapAt(kBarRight);  // START
+    ASSERT_NE(shown<CustomMessageBox>(), nullptr);
+    const std::vector<std::string> asked = labelTexts(shown<CustomMessageBox>());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), text("REALLY_OVERWRITE_DAMAGED")), asked.end());
+    tapAt(kYes);
+    settle();
+    tapAt(kBarRight);  // the intro's OK
+    settle();
+    ASSERT_NE(shown<MainMenu>(), nullptr);
+    EXPECT_EQ(readFile(slotPath(2) + ".damaged-1"), "[{\"DATA_ID\":\"FAMILY\",\"AGE\"");
+    EXPECT_NE(readFile(slotPath(2)).find("\"FAMILY\""), std::string::npos);
 }
 
 TEST_F(FrontEndFlowTest, NewGameOverAUsedSlotAsksAtStartAndKeepsTheOldSaveUntilTheFirstSave) {

@@ -2,6 +2,8 @@
 // leaving for the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "model/Human.h"
 #include "screens/home/MainMenu.h"
 #include "tests/screens/FrontFixture.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -190,6 +193,79 @@ TEST_F(MainMenuTest, LeavingForTheTitleSavesAndEndsTheGameOnce) {
         EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 1);
         EXPECT_FALSE(GameState::getInstance()->IsExistGame());
         EXPECT_NE(readFile(slotPath(0)).find("\"FIRST_NAME\":\"Tim\""), std::string::npos);
+    }
+}
+
+// A slot that cannot be written (full disk, read-only folder, a folder where
+// the file should be) never costs the year silently.
+class SaveFailureTest : public MainMenuTest {
+protected:
+    const engine::Vec2 kOk{320, 420}, kYes{220, 420}, kNo{420, 420};
+    void breakSlot() { std::filesystem::create_directories(slotPath(0)); }
+    void mendSlot() { std::filesystem::remove_all(slotPath(0)); }
+    bool boxSays(const char* id) {
+        CustomMessageBox* box = shown<CustomMessageBox>();
+        if (!box) return false;
+        const std::vector<std::string> texts = labelTexts(box);
+        return std::find(texts.begin(), texts.end(), text(id)) != texts.end();
+    }
+};
+
+TEST_F(SaveFailureTest, ReturningToTheMainScreenTellsOnceAndPlaysOn) {
+    breakSlot();
+    startGame();
+    ASSERT_NE(open(), nullptr);
+    stepFrames(1);
+    EXPECT_TRUE(boxSays("SAVE_FAILED"));
+    tap(kOk.x, kOk.y);
+    stepFrames(1);
+    EXPECT_EQ(shown<CustomMessageBox>(), nullptr);
+    game()->AddPlayerGold(1);
+    ASSERT_NE(open(), nullptr);  // fails again: not told twice
+    stepFrames(1);
+    EXPECT_EQ(shown<CustomMessageBox>(), nullptr);
+    EXPECT_TRUE(game()->IsSaveChanged());
+    mendSlot();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(slotExists(0));
+    EXPECT_FALSE(game()->IsSaveFailed());
+}
+
+TEST_F(SaveFailureTest, SaveAndQuitAsksToRetryOrLeaveKnowing) {
+    stubScene(SceneManager::SCENE_TITLE);
+    for (bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry after mending" : "leave without saving");
+        stubbed().clear();
+        mendSlot();
+        Human* head = startGame();
+        ASSERT_NE(open(), nullptr);
+        const std::string before = readFile(slotPath(0));
+        head->SetFirstName("Tim");
+        std::filesystem::rename(slotPath(0), slotPath(0) + ".kept");
+        breakSlot();
+        engine::input::backKey();
+        stepFrames(1);
+        ASSERT_TRUE(boxSays("SAVE_FAILED_RETRY"));
+        engine::input::backKey();  // inert while the player decides
+        stepFrames(1);
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 0);
+        EXPECT_TRUE(GameState::getInstance()->IsExistGame());
+
+        tap(kYes.x, kYes.y);  // the disk is still full
+        stepFrames(2);
+        ASSERT_TRUE(boxSays("SAVE_FAILED_RETRY"));
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 0);
+        mendSlot();
+        std::filesystem::rename(slotPath(0) + ".kept", slotPath(0));
+        tap(retry ? kYes.x : kNo.x, kYes.y);
+        stepFrames(2);
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 1);
+        EXPECT_FALSE(GameState::getInstance()->IsExistGame());
+        if (retry) {
+            EXPECT_NE(readFile(slotPath(0)).find("\"FIRST_NAME\":\"Tim\""), std::string::npos);
+        } else {
+            EXPECT_EQ(readFile(slotPath(0)), before);
+        }
     }
 }
 

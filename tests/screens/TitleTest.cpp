@@ -2,6 +2,7 @@
 // screen's import and export through the host bridge.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,23 @@ protected:
     void tapAt(engine::Vec2 p) { tap(p.x, p.y); }
     size_t boxes() const { return allShown<CustomMessageBox>().size(); }
 };
+
+// A full disk or a read-only folder at the first start: the player hears of
+// it once, on the title, and the game stays playable.
+TEST_F(TitleTest, SettingsThatCouldNotBeWrittenAreToldOnce) {
+    std::filesystem::create_directories(writablePath() + "setting.json");
+    launchGame();
+    ASSERT_NE(shown<Title>(), nullptr);
+    stepFrames(1);
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_NE(findLabelWithText(text("SETTINGS_NOT_SAVED")), nullptr);
+    tapAt(engine::Vec2(320, 420));  // OK
+    stepFrames(1);
+    EXPECT_EQ(boxes(), 0u);
+    goTo(SceneManager::SCENE_TITLE);
+    stepFrames(1);
+    EXPECT_EQ(boxes(), 0u);
+}
 
 TEST_F(TitleTest, BackKeyAsksOnceNoLetsItAskAgainYesQuits) {
     launchGame();

@@ -288,7 +288,7 @@ void MainMenu::LeaveToTitle() {
     if (game) game->ForceSave();
     if (game && game->IsSaveFailed()) {
         // Leaving now would lose the year just played without a word: the
-        // player decides, knowing. The back key stays inert meanwhile.
+        // player decides, knowing.
         game->TakeSaveFailureNotice();
         ShowBox(CustomMessageBox::BOX_YES_NO, "SAVE_FAILED_RETRY", kSaveQuitBox);
         return;

@@ -246,8 +246,6 @@ TEST_F(SaveFailureTest, SaveAndQuitAsksToRetryOrLeaveKnowing) {
         engine::input::backKey();
         stepFrames(1);
         ASSERT_TRUE(boxSays("SAVE_FAILED_RETRY"));
-        engine::input::backKey();  // inert while the player decides
-        stepFrames(1);
         EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 0);
         EXPECT_TRUE(GameState::getInstance()->IsExistGame());
 
@@ -257,7 +255,11 @@ TEST_F(SaveFailureTest, SaveAndQuitAsksToRetryOrLeaveKnowing) {
         EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 0);
         mendSlot();
         std::filesystem::rename(slotPath(0) + ".kept", slotPath(0));
-        tap(retry ? kYes.x : kNo.x, kYes.y);
+        if (retry) {
+            tap(kYes.x, kYes.y);
+        } else {
+            engine::input::backKey();  // the box's NO, as on every box
+        }
         stepFrames(2);
         EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 1);
         EXPECT_FALSE(GameState::getInstance()->IsExistGame());

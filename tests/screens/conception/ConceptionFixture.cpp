@@ -8,7 +8,8 @@
 #include "screens/conception/Sperm.h"
 #include "ui/SceneManager.h"
 
-Human* ConceptionFixture::startWithWife(int health, const WifeTraits& traits, GameSetting::Language language) {
+Human* ConceptionFixture::startWithWife(int health, const WifeTraits& traits,
+                                        GameSetting::Language language) {
     srand48(11);
     startGame(0, language);
     game()->SetPlayerHealth(health);

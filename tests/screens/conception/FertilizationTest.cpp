@@ -300,6 +300,35 @@ TEST_F(FertilizationTest, OvaDriftAndDropAcidByDifficulty) {
     }
 }
 
+TEST_F(FertilizationTest, ASeededRoundPlaysTheSameTwice) {
+    // Moving ova, acid and one shot every 0.1 s: the same seed and taps give the same round.
+    auto playOnce = [this] {
+        WifeTraits traits;
+        traits.difficulty = 4;
+        traits.twinLevel = 51;
+        Human* wife = startWithWife(120, traits);
+        Fertilization* round = play(wife);
+        skipReady();
+        std::vector<int> trace;
+        for (int i = 0; i < 100 && round->GetState() == Fertilization::STATE_PLAYING; ++i) {
+            tap(static_cast<float>(100 + (i * 53) % 440), 60);
+            stepFrames(4);
+            int hp = 0;
+            for (Ovum* ovum : ova()) hp += ovum->GetHP();
+            trace.push_back(hp);
+        }
+        playOut();
+        trace.push_back(wife->GetPregnancy());
+        trace.push_back(round->GetSpermLeft());
+        GameState::getInstance()->DeleteGame();
+        return trace;
+    };
+    const std::vector<int> first = playOnce();
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_LT(first[first.size() - 3], 300) << "the shots hit nothing";
+    EXPECT_EQ(playOnce(), first);
+}
+
 TEST_F(FertilizationTest, APartnerWhoCannotPlayLeadsBackToTheMainScreen) {
     Human* wife = startWithWife(50);
     game()->EraseFamily(wife);  // divorced since the list was made

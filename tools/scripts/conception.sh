@@ -26,12 +26,13 @@ mkdir -p "$OUT"
     --script "$ROOT/tools/scripts/new-game.txt" >/dev/null 2>&1)
 
 # The head marries off screen: a wife at home, and gold for the upgrades.
-python3 - "$WORK/data/save.json" <<'PY'
+python3 - "$WORK/data/save.json" "$LANG_CODE" <<'PY'
 import json, sys
-path = sys.argv[1]
+path, lang = sys.argv[1], sys.argv[2]
+name = {"ko": "지수", "en": "Ann", "ja": "花子"}[lang]
 records = json.load(open(path, encoding="utf-8"))
 head = next(r for r in records if r["DATA_ID"] == "FAMILY")
-wife = dict(head, TYPE=1, SEX=False, AGE=24, FIRST_NAME="Ann", JOB="JOB_NONE", DIFFICULT=0,
+wife = dict(head, TYPE=1, SEX=False, AGE=24, FIRST_NAME=name, JOB="JOB_NONE", DIFFICULT=0,
             PREGNANCY=0, TWIN_LEVEL=2, ADVANTAGE=4, HABIT=6, MARRIED=True, TOGETHER=True, FACE=1)
 records.insert(records.index(head) + 1, wife)
 next(r for r in records if r["DATA_ID"] == "PLAYER")["GOLD"] = 60000

@@ -11,6 +11,7 @@
 
 #include "app/GameState.h"
 #include "app/JsonUtil.h"
+#include "app/SafeFile.h"
 #include "app/StringUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -215,18 +216,15 @@ ImportResult Import(const std::string& name, const std::string& slotPath) {
     if (tooLarge) return ImportResult::TooLarge;
     if (bytes.empty()) return ImportResult::Empty;
 
-    // The very bytes that will become the slot are checked, beside it, so the
-    // slot changes only by one rename and only to a game the slot list offers.
+    // The very bytes that will become the slot are checked first, with the
+    // slot list's own rule; the slot is then written like a save, keeping
+    // the game it held as its previous copy.
     const std::string staged = slotPath + ".import";
     if (!WriteFileAtomic(staged, bytes)) return ImportResult::WriteFailed;
-    if (!GameData::IsLoadAbleFile(staged)) {
-        std::remove(staged.c_str());
-        return ImportResult::NotASave;
-    }
-    if (std::rename(staged.c_str(), slotPath.c_str()) != 0) {
-        std::remove(staged.c_str());
-        return ImportResult::WriteFailed;
-    }
+    const bool holdsGame = GameData::IsLoadAbleFile(staged);
+    std::remove(staged.c_str());
+    if (!holdsGame) return ImportResult::NotASave;
+    if (!safefile::Replace(slotPath, bytes, &GameData::IsLoadAbleFile)) return ImportResult::WriteFailed;
     return ImportResult::Imported;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/SafeFile.h"
 #include "jni/DesktopHost.h"
 #include "model/GameData.h"
 #include "screens/front/FileList.h"
@@ -132,6 +133,11 @@ TEST_F(DesktopHostTest, ARefusedImportLeavesTheSlotAndSaysWhy) {
     }
     EXPECT_EQ(desktop::Import("good.json", slotPath(0)), desktop::ImportResult::Imported);
     EXPECT_EQ(readFile(slotPath(0)), saved);
+    // Written like a save: a game the slot held before stays as its previous copy.
+    writeSlot(2, saved);
+    putExport("other.json", std::string(saved).insert(1, "\n"));
+    EXPECT_EQ(desktop::Import("other.json", slotPath(2)), desktop::ImportResult::Imported);
+    EXPECT_EQ(readFile(safefile::PreviousOf(slotPath(2))), saved);
 
     // Through the screens: the message, and the slot screen stays.
     launchGame();

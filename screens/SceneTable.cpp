@@ -1,5 +1,7 @@
 #include "screens/SceneTable.h"
 
+#include <string>
+
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/SpermUpgrade.h"
 #include "screens/courtship/FriendList.h"
@@ -39,6 +41,12 @@
 #include "screens/projects/ProjectMemberList.h"
 #include "screens/projects/ProjectOrder.h"
 #include "screens/projects/ProjectResult.h"
+#include "screens/succession/AncestorList.h"
+#include "screens/succession/Succeed.h"
+#include "screens/succession/SucceedCheck.h"
+#include "screens/succession/SucceedEnd.h"
+#include "screens/succession/SucceedTrial.h"
+#include "screens/succession/SucceedTrialResult.h"
 #include "screens/year/NewYear.h"
 #include "ui/SceneManager.h"
 
@@ -97,10 +105,11 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_HIRE, [](R) { return Hire::scene(); }},
     {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
     {SceneManager::SCENE_PROJECT, [](R) { return Project::scene(); }},
-    {SceneManager::SCENE_SUCCEED, nullptr},
-    {SceneManager::SCENE_SUCCEED_CHECK, nullptr},
-    {SceneManager::SCENE_SUCCEED_END, nullptr},
-    {SceneManager::SCENE_ANCESTOR_LIST, nullptr},
+    {SceneManager::SCENE_SUCCEED, [](R) { return Succeed::scene(); }},
+    {SceneManager::SCENE_SUCCEED_CHECK,
+     [](R r) { return SucceedCheck::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_SUCCEED_END, [](R) { return SucceedEnd::scene(); }},
+    {SceneManager::SCENE_ANCESTOR_LIST, [](R) { return AncestorList::scene(); }},
     {SceneManager::SCENE_PROJECT_MEMBER_LIST,
      [](R r) { return ProjectMemberList::scene(static_cast<ProjectMemberList::PROJECT_TYPE>(r.int1)); }},
     {SceneManager::SCENE_PROJECT_ANIMATION, [](R r) { return ProjectAnimationScene(r); }},
@@ -119,8 +128,12 @@ const SceneRow kSceneTable[] = {
      }},
     {SceneManager::SCENE_TRIAL_RESULT,
      [](R r) { return TrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : ""); }},
-    {SceneManager::SCENE_SUCCEED_TRIAL, nullptr},
-    {SceneManager::SCENE_SUCCEED_TRIAL_RESULT, nullptr},
+    {SceneManager::SCENE_SUCCEED_TRIAL,
+     [](R r) { return SucceedTrial::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_SUCCEED_TRIAL_RESULT,
+     [](R r) {
+         return SucceedTrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : std::string());
+     }},
     {SceneManager::SCENE_ENDING, [](R r) { return Ending::scene(r.text1->c_str(), *r.text2); }},
     {SceneManager::SCENE_LAST_ELECTION, [](R) { return LastElection::scene(); }},
     {SceneManager::SCENE_WASTE_SELL, [](R) { return WasteSell::scene(); }},

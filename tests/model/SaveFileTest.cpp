@@ -369,6 +369,7 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
               R"({"DATA_ID":"GIRL_FRIEND","FACE":4,"HOBBY":-9,"DIFFICULT":-2,"PREGNANCY":-4,"MARRIED":0},)"
               R"({"DATA_ID":"ANCESTOR","ACHIEVEMENT":[true,"x",1,2,true,true,true,true,true,true,true],)"
               R"("GENERATION":"first","GOLD":-1e99,"CLEAR":-8},)"
+              R"({"DATA_ID":"ANCESTOR","GENERATION":-4,"WIFE":-1,"SON":-2e10,"DAUGHTER":-3},)"
               R"({"DATA_ID":"ITEM","ID":["ITEM_SANSAM"]},{"DATA_ID":"EMPLOYEE","ID":{"x":1}}])");
     ASSERT_TRUE(GameData::IsLoadAble());  // it has a head, odd as he is
     std::string summary;
@@ -431,6 +432,11 @@ TEST_F(SaveFileTest, HostileValuesStayInRange) {
     EXPECT_EQ(0, old->GetGeneration());
     EXPECT_EQ(-GameData::kGoldMax, old->GetGold());
     EXPECT_EQ(0, old->GetClear());
+    Ancestor* counted = game()->GetAncestor().at(1);
+    EXPECT_EQ(0, counted->GetGeneration());
+    EXPECT_EQ(0, counted->GetWife());
+    EXPECT_EQ(0, counted->GetSon());
+    EXPECT_EQ(0, counted->GetDaughter());
     EXPECT_TRUE(game()->GetMyItem().empty());
     EXPECT_TRUE(game()->GetMyEmployee().empty());
 

@@ -38,7 +38,8 @@ bool SucceedEnd::setUp() {
     addChild(head, 10);
     std::string line = state->GetSystemString("SUCCEED_DONE");
     ReplaceString(line, "%1", game->GetMe()->GetName());
-    CreateLabel(this, line.c_str(), w / 2, 250, 32, 20, -1);
+    // Long names in English run wider than the screen.
+    FitLabel(CreateLabel(this, line.c_str(), w / 2, 250, 32, 20, -1), 620);
     return true;
 }
 

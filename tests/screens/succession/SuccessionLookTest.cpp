@@ -3,6 +3,7 @@
 // shots/succession/<lang>-<screen>.png for a look by eye.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ protected:
     }
     // A head and a family named in the language under test.
     void start() {
+        srand48(7);  // the same names on every run
         Human* head = startGame(0, GetParam().id);
         head->SetLastName(game()->RandomLastName());
         head->SetFirstName(game()->RandomMaleName());
@@ -77,6 +79,7 @@ protected:
 TEST_P(SuccessionLookTest, HandoverAndTrials) {
     start();
     Human* heir = grownSon(32);
+    heir->SetFirstName("Maximilian");  // a long name in every language
     Human* first = grownSon(30);
     Human* second = grownSon(27);
     addMember(Human::TYPE_DAUGHTER, 24);

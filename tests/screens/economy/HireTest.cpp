@@ -113,6 +113,10 @@ TEST_F(HireTest, ThePopUpHoldsTheScreenUntilItIsTouched) {
     // A second hire cannot start while the first is being shown.
     screen->SelectItem(game()->GetMyEmployee().front());
     EXPECT_EQ(game()->GetFamily().size(), members);
+    stubScene(SceneManager::SCENE_MAIN_MENU);
+    backKey();  // no way out while she is being shown
+    stepFrames(1);
+    EXPECT_TRUE(stubbed().empty());
 
     tap(320, rowY(0));  // lands on the pop-up, which closes
     EXPECT_EQ(screen->GetPopup(), nullptr);

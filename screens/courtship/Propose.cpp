@@ -250,6 +250,16 @@ void Propose::doNotification(const std::string& object) {
     }
 }
 
+void Propose::keyBackClicked() {
+    // BACK here is named for the list it returns to, so the frame's own back
+    // key handling (which looks for "Back") does not see it.
+    MenuLayer* bar = GetMenuLayer();
+    engine::MenuItem* back = bar ? bar->GetButton(0) : nullptr;
+    if (!back || !bar->isVisible() || !back->isVisible() || !back->isEnabled()) return;
+    engine::Director::instance().consumeBackKey();
+    bar->menuButtonPush(back);
+}
+
 void Propose::Delete() {
     GameData* game = GameState::getGame();
     if (!game || woman_->IsEmployee()) return;

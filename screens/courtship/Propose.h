@@ -31,6 +31,8 @@ public:
 
     // "BackToFriendList", "Delete", "Propose".
     void doNotification(const std::string& object) override;
+    // The device back key goes back to the list, as BACK does.
+    void keyBackClicked() override;
 
     Condition AgeCondition();
     Condition IncomeCondition();

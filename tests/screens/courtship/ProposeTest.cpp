@@ -208,7 +208,7 @@ TEST_F(ProposeTest, WithoutApThereIsNoProposal) {
     EXPECT_EQ(game()->GetPlayerAP(), 0);
 }
 
-TEST_F(ProposeTest, BreakingUpLetsHerGoOnceAndBackReturnsToTheList) {
+TEST_F(ProposeTest, BreakingUpLetsHerGoOnceAndBackOrTheBackKeyReturnsToTheList) {
     Human* other = addGirlfriend(30, "Yuna");
     Propose* screen = open(woman);
     ASSERT_NE(screen, nullptr);
@@ -225,6 +225,10 @@ TEST_F(ProposeTest, BreakingUpLetsHerGoOnceAndBackReturnsToTheList) {
     tapMenu(0);
     stepFrames(2);
     EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 1);
+    open(other);
+    backKey();  // the device key too
+    stepFrames(2);
+    EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 2);
     EXPECT_EQ(game()->GetGirlfriend().size(), 1u);
 }
 

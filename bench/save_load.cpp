@@ -98,6 +98,21 @@ void BM_GameSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(slotPath()));
 }
 
+// The save after a year end, when every person has aged: nobody's record
+// text can be kept, so each is written anew.
+void BM_GameSaveEveryoneChanged(benchmark::State& state) {
+    GameData* game = GameState::getGame();
+    int step = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Human* member : game->GetFamily()) member->SetIncome(member->GetIncomeData() + step);
+        for (Human* woman : game->GetGirlfriend()) woman->SetIncome(woman->GetIncomeData() + step);
+        step = -step;
+        state.ResumeTiming();
+        game->ForceSave();
+    }
+}
+
 void BM_JsoncppParse(benchmark::State& state) {
     GameState::getGame()->ForceSave();
     for (auto _ : state) {
@@ -126,6 +141,7 @@ void BM_GameLoad(benchmark::State& state) {
 
 BENCHMARK(BM_JsoncppWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSaveEveryoneChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsoncppParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameLoad)->Unit(benchmark::kMillisecond);
 
@@ -156,9 +172,10 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* game, const char* floor) {
         auto g = reporter.perIteration.find(game), f = reporter.perIteration.find(floor);
         if (g == reporter.perIteration.end() || f == reporter.perIteration.end() || f->second <= 0) return;
-        std::printf("%-12s %.2f x the jsoncpp floor (%s)\n", game + 3, g->second / f->second, floor + 3);
+        std::printf("%-26s %.2f x the jsoncpp floor (%s)\n", game + 3, g->second / f->second, floor + 3);
     };
     ratio("BM_GameSave", "BM_JsoncppWrite");
+    ratio("BM_GameSaveEveryoneChanged", "BM_JsoncppWrite");
     ratio("BM_GameLoad", "BM_JsoncppParse");
 
     GameState::getInstance()->DeleteGame();

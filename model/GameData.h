@@ -230,12 +230,17 @@ public:
     void ReadEmployeeData();
     void ReadLuxuryData();
 
+    // The save file as records, and as the text a save writes: FastWriter's
+    // output for BuildSaveDocument(), byte for byte.
+    Json::Value BuildSaveDocument();
+    std::string BuildSaveText();
+
 private:
     Luxury* HomeAt(int level);
     Luxury* CarAt(int level);
     static std::string PickName(const std::vector<std::string>& names);
     void ApplyPlayerRecord(const Json::Value& record);
-    Json::Value BuildSaveDocument();
+    Json::Value BuildPlayerRecord();
 
     bool saveChanged_ = false;
     bool saveFailed_ = false;

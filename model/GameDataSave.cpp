@@ -39,9 +39,7 @@ Json::Value idRecord(const char* kind, const std::string& id) {
 
 }  // namespace
 
-Json::Value GameData::BuildSaveDocument() {
-    Json::Value document(Json::arrayValue);
-
+Json::Value GameData::BuildPlayerRecord() {
     Json::Value player(Json::objectValue);
     player["DATA_ID"] = "PLAYER";
     player["GOLD"] = gold_;
@@ -64,8 +62,12 @@ Json::Value GameData::BuildSaveDocument() {
     player["GENERATION"] = generation_;
     player["YEARS"] = years_;
     player["FAN"] = fan_;
-    document.append(player);
+    return player;
+}
 
+Json::Value GameData::BuildSaveDocument() {
+    Json::Value document(Json::arrayValue);
+    document.append(BuildPlayerRecord());
     for (Human* member : family_) document.append(recordWithId(member->ToJsonData(), "FAMILY"));
     for (Human* woman : girlfriends_) document.append(recordWithId(woman->ToJsonData(), "GIRL_FRIEND"));
     for (Item* item : itemsOnSale_) document.append(idRecord("ITEM", item->GetID()));
@@ -74,14 +76,34 @@ Json::Value GameData::BuildSaveDocument() {
     return document;
 }
 
+// What FastWriter makes of BuildSaveDocument(), byte for byte, put together
+// from each record's own text: a list is "[" records joined by "," "]" and a
+// line feed. Persons keep their text between saves (Human::RecordText), so a
+// save writes anew only the records that changed.
+std::string GameData::BuildSaveText() {
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    std::string text = "[";
+    text += writer.write(BuildPlayerRecord());
+    auto add = [&text](const std::string& record) {
+        text += ',';
+        text += record;
+    };
+    for (Human* member : family_) add(member->RecordText("FAMILY"));
+    for (Human* woman : girlfriends_) add(woman->RecordText("GIRL_FRIEND"));
+    for (Item* item : itemsOnSale_) add(writer.write(idRecord("ITEM", item->GetID())));
+    for (Ancestor* ancestor : ancestors_) add(writer.write(recordWithId(ancestor->ToJsonData(), "ANCESTOR")));
+    for (Employee* kind : staffOnOffer_) add(writer.write(idRecord("EMPLOYEE", kind->GetID())));
+    text += "]\n";
+    return text;
+}
+
 void GameData::Save() {
     saveChanged_ = IsHumanDataChange() || saveChanged_;
     if (!saveChanged_) return;
-    Json::Value document = BuildSaveDocument();
-    Json::FastWriter writer;
     // A failed save leaves the files on disk as they were; the game stays
     // "changed", so the next save tries again, and the screens tell the player.
-    if (!saveslot::Write(slotName(), writer.write(document))) {
+    if (!saveslot::Write(slotName(), BuildSaveText())) {
         engine::log("save failed : \n %s", slotPath().c_str());
         if (!saveFailed_) failureToReport_ = true;
         saveFailed_ = true;

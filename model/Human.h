@@ -6,6 +6,7 @@
 // one reference and gives it up with release(), never with delete.
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -97,6 +98,10 @@ public:
 
     // --- the save record; clears the data-changed flag ---
     virtual Json::Value ToJsonData();
+    // The record (with its "DATA_ID") as FastWriter writes it inside the save's
+    // list. The text of the last save is kept and written anew only when a
+    // saved value differs, so an unchanged person costs a comparison.
+    const std::string& RecordText(const char* dataId);
 
     // --- plain accessors ---
     std::string GetLastName() const { return lastName_; }
@@ -212,6 +217,10 @@ private:
     int ageUniversity_ = 20;
     int ageJob_ = -1;
     Job* dream_ = nullptr;
+    struct SavedRecord;
+    // The last RecordText and what it was made from (shared_ptr: the type is
+    // complete only where it is used).
+    std::shared_ptr<SavedRecord> saved_;
     Job* job_ = nullptr;
     bool together_ = true;
     bool passed_ = false;

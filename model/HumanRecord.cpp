@@ -64,35 +64,37 @@ Human::Human(const Json::Value& record, GameData* game) {
 }
 
 Json::Value Human::ToJsonData() {
+    // Keys are literals: jsoncpp keeps a pointer instead of a copy of each.
+    using Key = Json::StaticString;
     Json::Value record(Json::objectValue);
-    record["LAST_NAME"] = lastName_;
-    record["FIRST_NAME"] = firstName_;
-    record["TYPE"] = static_cast<int>(type_);
-    record["LIFE"] = life_;
-    record["SEX"] = sex_;
-    record["AGE"] = age_;
-    record["INCOME"] = income_;
-    record["EXPENDITURE"] = expenditure_;
-    record["MARRY_CONDITION"] = marryCondition_;
-    record["FACE"] = face_;
-    record["DIFFICULT"] = difficult_;
-    record["PREGNANCY"] = pregnancy_;
-    record["TWIN_LEVEL"] = twinLevel_;
-    record["PROPOSE_COUNT"] = proposeCount_;
-    record["HOBBY"] = hobby_;
-    record["ADVANTAGE"] = advantage_;
-    record["HABIT"] = habit_;
-    record["ATTR1"] = attr_[ATTR_POW];
-    record["ATTR2"] = attr_[ATTR_INT];
-    record["ATTR3"] = attr_[ATTR_CON];
-    record["ATTR4"] = attr_[ATTR_DEX];
-    record["TOGETHER"] = together_;
-    record["PASS"] = passed_;
-    record["MARRIED"] = married_;
-    record["DREAM"] = (dream_ ? dream_ : Job::Fallback())->GetID();
-    record["JOB"] = (job_ ? job_ : Job::Fallback())->GetID();
-    record["AGE_UNIVERSITY"] = ageUniversity_;
-    record["AGE_JOB"] = ageJob_;
+    record[Key("LAST_NAME")] = lastName_;
+    record[Key("FIRST_NAME")] = firstName_;
+    record[Key("TYPE")] = static_cast<int>(type_);
+    record[Key("LIFE")] = life_;
+    record[Key("SEX")] = sex_;
+    record[Key("AGE")] = age_;
+    record[Key("INCOME")] = income_;
+    record[Key("EXPENDITURE")] = expenditure_;
+    record[Key("MARRY_CONDITION")] = marryCondition_;
+    record[Key("FACE")] = face_;
+    record[Key("DIFFICULT")] = difficult_;
+    record[Key("PREGNANCY")] = pregnancy_;
+    record[Key("TWIN_LEVEL")] = twinLevel_;
+    record[Key("PROPOSE_COUNT")] = proposeCount_;
+    record[Key("HOBBY")] = hobby_;
+    record[Key("ADVANTAGE")] = advantage_;
+    record[Key("HABIT")] = habit_;
+    record[Key("ATTR1")] = attr_[ATTR_POW];
+    record[Key("ATTR2")] = attr_[ATTR_INT];
+    record[Key("ATTR3")] = attr_[ATTR_CON];
+    record[Key("ATTR4")] = attr_[ATTR_DEX];
+    record[Key("TOGETHER")] = together_;
+    record[Key("PASS")] = passed_;
+    record[Key("MARRIED")] = married_;
+    record[Key("DREAM")] = (dream_ ? dream_ : Job::Fallback())->GetID();
+    record[Key("JOB")] = (job_ ? job_ : Job::Fallback())->GetID();
+    record[Key("AGE_UNIVERSITY")] = ageUniversity_;
+    record[Key("AGE_JOB")] = ageJob_;
     ClearChanged();
     return record;
 }

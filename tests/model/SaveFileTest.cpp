@@ -252,6 +252,38 @@ TEST_F(SaveFileTest, OnlyChangesAreWritten) {
     EXPECT_FALSE(game()->IsSaveChanged());
 }
 
+// The file is put together from each person's kept record text; it must be
+// FastWriter's output for the whole list, byte for byte, after any change a
+// game makes between saves.
+TEST_F(SaveFileTest, KeptRecordTextsWriteWhatTheWholeListWould) {
+    buildRichGame(game());
+    auto whole = [this] { return Json::FastWriter().write(game()->BuildSaveDocument()); };
+    auto check = [&](const char* after) {
+        const std::string text = game()->BuildSaveText();
+        EXPECT_EQ(text, whole()) << after;
+    };
+    check("the first save");
+    check("nothing changed");
+    Human* head = game()->GetMe();
+    head->SetAge(head->GetAge() + 1);
+    head->SetFirstName("Jun");
+    check("the head changed");
+    Human* bride = game()->GetGirlfriend()[0];
+    game()->EraseGirlfriend(bride);
+    bride->SetType(Human::TYPE_WIFE);
+    game()->AddFamily(bride);
+    check("a girlfriend moved into the family");
+    Human* leaver = game()->GetFamily().back();
+    game()->EraseFamily(leaver);
+    check("someone left");
+    leaver->release();
+    for (Human* member : game()->GetFamily()) member->BeOld();
+    check("a year went by");
+
+    game()->ForceSave();
+    EXPECT_EQ(readFile(dataPath("save.json")), whole());
+}
+
 TEST_F(SaveFileTest, FailedWriteKeepsTheGameMarkedAndTheOldFile) {
     buildRichGame(game());
     game()->ForceSave();

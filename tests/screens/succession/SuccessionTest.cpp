@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/family/Trial.h"
 #include "screens/succession/Succeed.h"
 #include "screens/succession/SucceedCheck.h"
 #include "screens/succession/SucceedEnd.h"
@@ -243,6 +245,51 @@ TEST_F(SuccessionTest, ThreeRivalsAreTriedOneByOneAndLeaveTheFamily) {
     settle();
     EXPECT_EQ(requested(), (std::vector<int>{SceneManager::SCENE_MAIN_MENU}));
     EXPECT_EQ(game()->GetDismissed().size(), 3u);
+}
+
+TEST_F(SuccessionTest, TheRivalsFaceTheCourtsOwnTrialAndALossCostsTheStake) {
+    startGame();
+    Human* heir = son(30, "Heir");
+    heir->SetAttr(Human::ATTR_INT, 40);
+    heir->SetAttr(Human::ATTR_CON, 40);
+    // A brilliant brother the heir cannot beat, then two he beats easily.
+    Human* strong = son(28, "Strong");
+    strong->SetAttr(Human::ATTR_INT, 900);
+    strong->SetAttr(Human::ATTR_CON, 900);
+    std::vector<Human*> brothers = {strong, son(26, "Weak"), son(24, "Weaker")};
+    for (Human* weak : {brothers[1], brothers[2]}) {
+        weak->SetAttr(Human::ATTR_INT, 0);
+        weak->SetAttr(Human::ATTR_CON, 0);
+        weak->SetHabit(Human::HABIT_GAMBLE);
+    }
+    handOverTo(heir);
+    ASSERT_NE(shown<SucceedEnd>(), nullptr);
+    srand48(3);
+
+    const bool expectWon[] = {false, true, true};
+    for (size_t i = 0; i < brothers.size(); ++i) {
+        SCOPED_TRACE(brothers[i]->GetFirstName());
+        tapNext();  // the end screen or the last result: on to the charge
+        ASSERT_NE(shown<SucceedTrial>(), nullptr);
+        tapNext();
+        ASSERT_NE(shown<Trial>(), nullptr);
+        tapBack();  // a succession case has no way back
+        ASSERT_NE(shown<Trial>(), nullptr);
+        const int gold = game()->GetPlayerGold();
+        tapNext();
+        stepSeconds(5.5f);  // the verdict is drawn, shown and handed over
+        ASSERT_NE(shown<SucceedTrialResult>(), nullptr);
+        EXPECT_TRUE(dismissed(brothers[i]));
+        EXPECT_EQ(game()->GetPlayerGold() == gold, expectWon[i])
+            << "gold " << gold << " -> " << game()->GetPlayerGold();
+        EXPECT_EQ(shownHasText(brothers[i]->GetNameIs() + " " + text("OUT_HOME")), expectWon[i]);
+    }
+    EXPECT_LT(game()->GetPlayerGold(), 1000);
+    tapNext();
+    settle();
+    EXPECT_EQ(requested(), (std::vector<int>{SceneManager::SCENE_MAIN_MENU}));
+    EXPECT_EQ(game()->GetFamily().size(), 1u);
+    EXPECT_TRUE(game()->GetBrother().empty());
 }
 
 TEST_F(SuccessionTest, ARivalWhoIsGoneIsSkippedAndNobodyLeavesTwice) {

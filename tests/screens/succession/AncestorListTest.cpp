@@ -86,6 +86,25 @@ TEST_F(AncestorListTest, ARowShowsTheFormerHeadsTotals) {
     EXPECT_TRUE(stubbed().empty());
 }
 
+TEST_F(AncestorListTest, OddAncestorRecordsOfASaveAreShownWithinBounds) {
+    startGame();
+    writeSlot(0, R"([{"DATA_ID":"PLAYER","GOLD":100},{"DATA_ID":"FAMILY","FIRST_NAME":"Tom","AGE":40},)"
+                 R"({"DATA_ID":"ANCESTOR","FIRST_NAME":["x"],"AGE":"old","FACE":99,"JOB":"NO_SUCH_JOB",)"
+                 R"("GENERATION":-3,"CLEAR":1e9,"WIFE":-2,"SON":1e300,"DAUGHTER":"many","ACHIEVEMENT":7},)"
+                 R"({"DATA_ID":"ANCESTOR"}, "junk", 12])");
+    game()->Load();
+    ASSERT_EQ(game()->GetAncestor().size(), 2u);
+    open();
+    ASSERT_EQ(rows().size(), 2u);
+    // No more marks than elections can be won, no negative counts or generations.
+    int marks = 0;
+    for (engine::Node* child : rows().front()->getChildren()) marks += child->getPositionY() == 66;
+    EXPECT_EQ(marks, GameData::PRESIDENCY_MAX);
+    const std::vector<std::string> texts = labelTexts(rows().front());
+    EXPECT_EQ(texts.front().rfind("1 Gen. ", 0), 0u) << texts.front();
+    for (const std::string& line : texts) EXPECT_EQ(line.find("-2"), std::string::npos) << line;
+}
+
 TEST_F(AncestorListTest, TwoHundredGenerationsScrollToTheLast) {
     startGame();
     for (int g = 0; g < 200; ++g) addAncestor(g, ("Head" + std::to_string(g)).c_str(), g % 6);

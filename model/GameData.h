@@ -8,6 +8,7 @@
 #include <json/json.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Ancestor;
@@ -274,6 +275,7 @@ private:
     std::vector<std::string> maleNames_;
     std::vector<Spot*> spots_;
     std::vector<Job*> jobs_;
+    std::unordered_map<std::string, Job*> jobIndex_;  // FindJob's index of jobs_
     std::vector<Item*> items_;
     std::vector<Employee*> employees_;
     Luxury* homes_[LUXURY_LEVELS] = {};

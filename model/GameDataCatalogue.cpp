@@ -76,8 +76,14 @@ void GameData::ReadLuxuryData() {
 }
 
 Job* GameData::FindJob(std::string id, bool fallback) {
-    for (Job* job : jobs_)
-        if (id == job->GetID()) return job;
+    // Every person read from a save looks up two jobs: an index, not a walk.
+    if (jobIndex_.size() != jobs_.size()) {
+        jobIndex_.clear();
+        for (Job* job : jobs_)
+            jobIndex_.emplace(job->GetID(), job);  // the first of an ID wins, as the walk did
+    }
+    auto found = jobIndex_.find(id);
+    if (found != jobIndex_.end()) return found->second;
     if (!fallback) return nullptr;
     if (id != "JOB_NONE") return FindJob("JOB_NONE", true);
     return Job::Fallback();

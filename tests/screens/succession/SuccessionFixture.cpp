@@ -44,6 +44,12 @@ void SuccessionFixture::handOverTo(Human* heir) {
     tapNext();
 }
 
+void SuccessionFixture::endTrial(Human* brother, const std::string& outcome) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_SUCCEED_TRIAL_RESULT, brother, outcome,
+                                           SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+}
+
 std::vector<std::string> SuccessionFixture::rivals() const {
     std::vector<std::string> names;
     for (Human* brother : game()->GetBrother()) names.push_back(brother->GetFirstName());

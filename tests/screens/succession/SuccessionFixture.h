@@ -31,6 +31,8 @@ protected:
     }
     // Picks the son on the succession screen and confirms on the check screen.
     void handOverTo(Human* heir);
+    // What the trial hands to the result screen: the brother and the outcome.
+    void endTrial(Human* brother, const std::string& outcome);
     // The first names in the brother list, in order.
     std::vector<std::string> rivals() const;
     // The scene IDs asked of stood-in screens, in order.

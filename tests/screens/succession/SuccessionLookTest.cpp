@@ -63,11 +63,6 @@ protected:
         ReplaceString(lost, "%1", GameState::MoneyUnit(stake, GameState::MONEY_MINUS_ONLY));
         return brother->GetNameIs() + " " + text("OUT_HOME") + "\n" + lost;
     }
-    void endTrial(Human* brother, const std::string& outcome) {
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_SUCCEED_TRIAL_RESULT, brother, outcome,
-                                               SceneManager::REPLACE_NONE, 0);
-        stepFrames(1);
-    }
 
     void check(const std::string& name) {
         SCOPED_TRACE(name);

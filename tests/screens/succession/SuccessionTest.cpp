@@ -33,12 +33,6 @@ protected:
             names.push_back(row->GetHuman()->GetFirstName());
         return names;
     }
-    // What the trial hands to the result screen.
-    void endTrial(Human* brother, const std::string& text) {
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_SUCCEED_TRIAL_RESULT, brother, text,
-                                               SceneManager::REPLACE_NONE, 0);
-        stepFrames(1);
-    }
     bool dismissed(Human* human) const {
         for (Human* h : game()->GetDismissed())
             if (h == human) return true;
@@ -225,6 +219,8 @@ TEST_F(SuccessionTest, ThreeRivalsAreTriedOneByOneAndLeaveTheFamily) {
             shownHasText(brother->GetFirstName() + " Kim disputes the succession\nand takes you to court!"));
         charge->doNotification("Back");  // no way round the trial
         tapBack();
+        backKey();
+        stepFrames(1);
         EXPECT_EQ(shown<SucceedTrial>(), charge);
 
         stubbed().clear();

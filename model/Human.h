@@ -102,6 +102,8 @@ public:
     // list. The text of the last save is kept and written anew only when a
     // saved value differs, so an unchanged person costs a comparison.
     const std::string& RecordText(const char* dataId);
+    // Writes every saved value into `record`, over what it held.
+    void WriteRecord(Json::Value& record) const;
 
     // --- plain accessors ---
     std::string GetLastName() const { return lastName_; }

@@ -72,38 +72,62 @@ Human::Human(const Json::Value& record, GameData* game) {
     ReadRecord(record, game);
 }
 
+namespace {
+
+// A value written over an existing member allocates nothing unless it is a
+// text that differs, so a record kept between saves is refreshed cheaply.
+void Put(Json::Value& record, const char* key, const std::string& text) {
+    Json::Value& member = record[Json::StaticString(key)];
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (member.isString() && member.getString(&begin, &end) &&
+        static_cast<std::size_t>(end - begin) == text.size() &&
+        std::memcmp(begin, text.data(), text.size()) == 0)
+        return;
+    member = text;
+}
+
+template <class T>
+void Put(Json::Value& record, const char* key, T value) {
+    record[Json::StaticString(key)] = value;
+}
+
+}  // namespace
+
+void Human::WriteRecord(Json::Value& record) const {
+    Put(record, "LAST_NAME", lastName_);
+    Put(record, "FIRST_NAME", firstName_);
+    Put(record, "TYPE", static_cast<int>(type_));
+    Put(record, "LIFE", life_);
+    Put(record, "SEX", sex_);
+    Put(record, "AGE", age_);
+    Put(record, "INCOME", income_);
+    Put(record, "EXPENDITURE", expenditure_);
+    Put(record, "MARRY_CONDITION", marryCondition_);
+    Put(record, "FACE", face_);
+    Put(record, "DIFFICULT", difficult_);
+    Put(record, "PREGNANCY", pregnancy_);
+    Put(record, "TWIN_LEVEL", twinLevel_);
+    Put(record, "PROPOSE_COUNT", proposeCount_);
+    Put(record, "HOBBY", hobby_);
+    Put(record, "ADVANTAGE", advantage_);
+    Put(record, "HABIT", habit_);
+    Put(record, "ATTR1", attr_[ATTR_POW]);
+    Put(record, "ATTR2", attr_[ATTR_INT]);
+    Put(record, "ATTR3", attr_[ATTR_CON]);
+    Put(record, "ATTR4", attr_[ATTR_DEX]);
+    Put(record, "TOGETHER", together_);
+    Put(record, "PASS", passed_);
+    Put(record, "MARRIED", married_);
+    Put(record, "DREAM", std::string((dream_ ? dream_ : Job::Fallback())->GetID()));
+    Put(record, "JOB", std::string((job_ ? job_ : Job::Fallback())->GetID()));
+    Put(record, "AGE_UNIVERSITY", ageUniversity_);
+    Put(record, "AGE_JOB", ageJob_);
+}
+
 Json::Value Human::ToJsonData() {
-    // Keys are literals: jsoncpp keeps a pointer instead of a copy of each.
-    using Key = Json::StaticString;
     Json::Value record(Json::objectValue);
-    record[Key("LAST_NAME")] = lastName_;
-    record[Key("FIRST_NAME")] = firstName_;
-    record[Key("TYPE")] = static_cast<int>(type_);
-    record[Key("LIFE")] = life_;
-    record[Key("SEX")] = sex_;
-    record[Key("AGE")] = age_;
-    record[Key("INCOME")] = income_;
-    record[Key("EXPENDITURE")] = expenditure_;
-    record[Key("MARRY_CONDITION")] = marryCondition_;
-    record[Key("FACE")] = face_;
-    record[Key("DIFFICULT")] = difficult_;
-    record[Key("PREGNANCY")] = pregnancy_;
-    record[Key("TWIN_LEVEL")] = twinLevel_;
-    record[Key("PROPOSE_COUNT")] = proposeCount_;
-    record[Key("HOBBY")] = hobby_;
-    record[Key("ADVANTAGE")] = advantage_;
-    record[Key("HABIT")] = habit_;
-    record[Key("ATTR1")] = attr_[ATTR_POW];
-    record[Key("ATTR2")] = attr_[ATTR_INT];
-    record[Key("ATTR3")] = attr_[ATTR_CON];
-    record[Key("ATTR4")] = attr_[ATTR_DEX];
-    record[Key("TOGETHER")] = together_;
-    record[Key("PASS")] = passed_;
-    record[Key("MARRIED")] = married_;
-    record[Key("DREAM")] = (dream_ ? dream_ : Job::Fallback())->GetID();
-    record[Key("JOB")] = (job_ ? job_ : Job::Fallback())->GetID();
-    record[Key("AGE_UNIVERSITY")] = ageUniversity_;
-    record[Key("AGE_JOB")] = ageJob_;
+    WriteRecord(record);
     ClearChanged();
     return record;
 }

@@ -15,6 +15,7 @@ struct Human::SavedRecord {
     const Job* dream = nullptr;
     const Job* job = nullptr;
     std::string text;
+    Json::Value record{Json::objectValue};  // refreshed in place for the next text
 
     bool SameAs(const SavedRecord& other) const {
         return std::tie(dataId, lastName, firstName, numbers, flags, dream, job) ==
@@ -56,11 +57,15 @@ const std::string& Human::RecordText(const char* dataId) {
         ClearChanged();
         return saved_->text;
     }
-    Json::Value record = ToJsonData();
-    record["DATA_ID"] = dataId;
+    // The kept record is written over rather than built anew: only changed
+    // texts allocate.
+    if (saved_) now.record.swap(saved_->record);
+    WriteRecord(now.record);
+    now.record[Json::StaticString("DATA_ID")] = dataId;
+    ClearChanged();
     Json::FastWriter writer;
     writer.omitEndingLineFeed();
-    now.text = writer.write(record);
+    now.text = writer.write(now.record);
     saved_ = std::make_shared<SavedRecord>(std::move(now));
     return saved_->text;
 }

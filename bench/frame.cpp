@@ -130,7 +130,10 @@ void BM_Frame(benchmark::State& state) {
     double frameMs = totalMs / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = frameMs;
     state.counters["budget_pct"] = 100.0 * frameMs / kBudgetMs;
-    if (draw) state.counters["draw_calls"] = runner.renderer()->drawCalls();
+    if (draw) {
+        state.counters["draw_calls"] = runner.renderer()->drawCalls();
+        state.counters["blended_here"] = runner.renderer()->blendedDraws();
+    }
     engine::Renderer::setCurrent(runner.renderer());
 
     runner.shutdown();

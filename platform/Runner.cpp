@@ -77,6 +77,7 @@ bool Runner::start(std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<engine::Renderer>(backend_->sdlRenderer());
+    if (OffscreenBackend* surface = offscreen()) renderer_->setSoftwareTarget(surface->surface());
     engine::Renderer::setCurrent(renderer_.get());
 
     if (!config_.assetRoot.empty()) engine::FileUtils::instance().setAssetRoot(config_.assetRoot);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -81,6 +82,10 @@ Renderer::~Renderer() {
     Texture::releaseAllOf(renderer_);
 }
 
+void Renderer::setSoftwareTarget(SDL_Surface* surface) {
+    blend_.reset(surface && renderer_ ? new SoftwareBlend(renderer_, surface) : nullptr);
+}
+
 Renderer* Renderer::current() {
     return g_current;
 }
@@ -91,6 +96,7 @@ void Renderer::setCurrent(Renderer* renderer) {
 
 void Renderer::beginFrame(Color4B clear) {
     drawCalls_ = 0;
+    blendedDraws_ = 0;
     if (!renderer_) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
@@ -141,6 +147,15 @@ void Renderer::drawTexture(Texture* texture, const Rect& region, Size quad, cons
         src = roundedRect(region.minX(), region.minY(), region.maxX(), region.maxY());
     } else {
         src = SDL_Rect{0, 0, texture->width(), texture->height()};
+    }
+    if (blend_) {
+        ClipRect c = activeClip();
+        SoftwareBlend::Box from{src.x, src.y, src.w, src.h}, to{place.dst.x, place.dst.y, place.dst.w, place.dst.h};
+        if (blend_->draw(*texture, from, to, place.degrees, place.flip, color, {c.x, c.y, c.w, c.h})) {
+            ++drawCalls_;
+            ++blendedDraws_;
+            return;
+        }
     }
     SDL_Texture* t = texture->sdl();
     SDL_SetTextureColorMod(t, color.r, color.g, color.b);

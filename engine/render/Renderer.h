@@ -3,15 +3,18 @@
 // renderer on a surface: the same code either way). Nodes hand it their
 // node-to-design transform; it maps design space to pixels through the View.
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Types.h"
 #include "engine/render/View.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
+class SoftwareBlend;
 class Texture;
 
 class Renderer {
@@ -27,6 +30,10 @@ public:
     static void setCurrent(Renderer* renderer);
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // The ARGB8888 surface a software renderer draws into (null: none, or not
+    // known). Given it, tinted and faded images are blended into it directly,
+    // with pixels identical to SDL's and many times faster.
+    void setSoftwareTarget(SDL_Surface* surface);
     void setView(const View& view) { view_ = view; }
     const View& view() const { return view_; }
 
@@ -60,6 +67,8 @@ public:
     int clipDepth() const { return static_cast<int>(clips_.size()); }
 
     int drawCalls() const { return drawCalls_; }
+    // Of those, the ones blended into the software target here, not by SDL.
+    int blendedDraws() const { return blendedDraws_; }
 
 private:
     struct ClipRect {
@@ -75,8 +84,10 @@ private:
     bool canDraw() const { return !clipEmpty_; }
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<SoftwareBlend> blend_;
     View view_;
     int drawCalls_ = 0;
+    int blendedDraws_ = 0;
     std::vector<ClipRect> clips_;
     bool clipEmpty_ = false;
 };

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RotatedImages.h"
+#include "engine/render/SoftwareBlend.h"
 
 namespace engine {
 namespace {
@@ -41,6 +44,11 @@ bool everyPixelOpaque(SDL_Surface* argb) {
     }
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
     return opaque;
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 }  // namespace
 
@@ -77,6 +85,8 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
     bool opaque = texture && everyPixelOpaque(argb);
+    std::vector<std::uint32_t> pixels;
+    if (texture && isSoftware(renderer)) pixels = SoftwareBlend::pixelsOf(argb);
     if (argb != surface) SDL_FreeSurface(argb);
     if (!texture) {
         log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
@@ -85,7 +95,13 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* made = new Texture(texture, surface->w, surface->h, renderer);
     made->opaque_ = opaque;
+    made->pixels_ = std::move(pixels);
     return made;
+}
+
+RotatedImages& Texture::rotations() {
+    if (!rotations_) rotations_ = std::make_unique<RotatedImages>();
+    return *rotations_;
 }
 
 void Texture::releaseAllOf(SDL_Renderer* owner) {

@@ -1,7 +1,10 @@
 #pragma once
 // A GPU (or software) image owned by the renderer that made it.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -11,6 +14,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
+class RotatedImages;
 
 class Texture : public Ref {
 public:
@@ -37,12 +42,20 @@ public:
     // Every pixel fully opaque, so an unfaded draw may copy instead of blend.
     bool isOpaque() const { return opaque_; }
 
+    // On a software renderer, a copy of the pixels (ARGB8888, `width` to a
+    // row) that tinted draws blend from directly; empty elsewhere.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // Turned copies of those pixels, made on demand.
+    RotatedImages& rotations();
+
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
     SDL_Renderer* owner_;
     bool opaque_ = false;
+    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<RotatedImages> rotations_;
 };
 
 // Loads images once per path. A missing or broken image logs

@@ -2,6 +2,7 @@
 // A software renderer drawing into a surface whose pixels the tests read back.
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/base/Ref.h"
@@ -15,6 +16,19 @@ inline engine::RefPtr<engine::Texture> adopt(engine::Texture* texture) {
     engine::RefPtr<engine::Texture> held(texture);
     if (texture) texture->release();
     return held;
+}
+
+// Rotation by `degrees` counter-clockwise in design space, scale, then a move.
+inline engine::AffineTransform place(float x, float y, float degrees, float sx = 1, float sy = 1) {
+    float r = degrees * 3.14159265f / 180.f;
+    engine::AffineTransform t;
+    t.a = std::cos(r) * sx;
+    t.b = std::sin(r) * sx;
+    t.c = -std::sin(r) * sy;
+    t.d = std::cos(r) * sy;
+    t.tx = x;
+    t.ty = y;
+    return t;
 }
 
 class OffscreenTarget {
@@ -37,6 +51,7 @@ public:
     bool ok() const { return surface_ && sdl_; }
     engine::Renderer& renderer() { return *renderer_; }
     SDL_Renderer* sdl() const { return sdl_; }
+    SDL_Surface* surface() const { return surface_; }
 
     // Pixel (x, y) of the output, top left origin; call after renderer().flush().
     SDL_Color pixel(int x, int y) const {

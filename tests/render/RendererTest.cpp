@@ -15,6 +15,7 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 using rendertest::OffscreenTarget;
+using rendertest::place;
 
 namespace {
 // A 2 x 2 image, one colour per corner, to see where each corner lands.
@@ -45,19 +46,6 @@ engine::Texture* whiteTexture() {
 
 AffineTransform translate(float x, float y) {
     AffineTransform t;
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
-// Rotation by `degrees` counter-clockwise in design space, scale, then a move.
-AffineTransform place(float x, float y, float degrees, float sx = 1, float sy = 1) {
-    float r = degrees * 3.14159265f / 180.f;
-    AffineTransform t;
-    t.a = std::cos(r) * sx;
-    t.b = std::sin(r) * sx;
-    t.c = -std::sin(r) * sy;
-    t.d = std::cos(r) * sy;
     t.tx = x;
     t.ty = y;
     return t;

@@ -1,0 +1,112 @@
+#include "engine/render/RotatedImages.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/SoftwareBlend.h"
+
+namespace engine {
+namespace {
+
+// Lets SDL turn the image on a scratch canvas and reads the result back
+// exactly: its colours by multiplying onto white, its alpha by blending
+// black onto transparent black. Only pixels with some alpha are kept, in the
+// smallest box that holds them.
+bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int width, int height,
+          RotatedImages::Image& out) {
+    const int side = r.dstW + r.dstH + 8;  // a turned w x h box is never wider than w + h
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    SDL_Texture* texture = renderer && source ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
+    bool ok = texture && SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) == 0;
+    const SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
+    const SDL_Rect dst{(side - r.dstW) / 2, (side - r.dstH) / 2, r.dstW, r.dstH};
+    const auto flip = static_cast<SDL_RendererFlip>(r.flip);
+    std::vector<std::uint32_t> colours, alphas;
+    if (ok) {
+        SDL_FillRect(canvas, nullptr, 0xFFFFFFFFu);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
+        ok = SDL_RenderCopyEx(renderer, texture, &src, &dst, r.degrees, nullptr, flip) == 0 &&
+             SDL_RenderFlush(renderer) == 0;
+        colours = SoftwareBlend::pixelsOf(canvas);
+        ok = ok && colours.size() == static_cast<std::size_t>(side) * side;
+    }
+    if (ok) {
+        SDL_FillRect(canvas, nullptr, 0);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 0, 0, 0);
+        ok = SDL_RenderCopyEx(renderer, texture, &src, &dst, r.degrees, nullptr, flip) == 0 &&
+             SDL_RenderFlush(renderer) == 0;
+        alphas = SoftwareBlend::pixelsOf(canvas);
+        ok = ok && alphas.size() == colours.size();
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas) SDL_FreeSurface(canvas);
+    if (source) SDL_FreeSurface(source);
+    if (!ok) return false;
+
+    int left = side, top = side, right = 0, bottom = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if ((alphas[static_cast<std::size_t>(y) * side + x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    out = RotatedImages::Image{};
+    if (left >= right) return true;  // nothing visible: an empty image draws nothing
+    out.width = right - left;
+    out.height = bottom - top;
+    out.offsetX = left - dst.x;
+    out.offsetY = top - dst.y;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            std::size_t at = static_cast<std::size_t>(y + top) * side + (x + left);
+            std::uint32_t alpha = alphas[at] & 0xFF000000u;
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = alpha ? alpha | (colours[at] & 0xFFFFFFu) : 0;
+        }
+    return true;
+}
+}  // namespace
+
+bool RotatedImages::Request::operator==(const Request& o) const {
+    return srcX == o.srcX && srcY == o.srcY && srcW == o.srcW && srcH == o.srcH && dstW == o.dstW &&
+           dstH == o.dstH && degrees == o.degrees && flip == o.flip;
+}
+
+const RotatedImages::Image* RotatedImages::find(const Request& request, const std::uint32_t* pixels, int width,
+                                                int height) {
+    auto found = std::find_if(entries_.begin(), entries_.end(),
+                              [&](const Entry& e) { return e.request == request; });
+    if (found == entries_.end()) {
+        entries_.push_front(Entry{request, false, Image{}});
+        trim();
+        return nullptr;
+    }
+    entries_.splice(entries_.begin(), entries_, found);
+    Entry& entry = entries_.front();
+    if (!entry.made) {
+        std::size_t side = static_cast<std::size_t>(request.dstW) + request.dstH + 8;
+        if (side * side * sizeof(std::uint32_t) > kMaxBytes) return nullptr;  // too big to keep
+        if (!turn(request, pixels, width, height, entry.image)) return nullptr;
+        entry.made = true;
+        bytes_ += entry.image.pixels.size() * sizeof(std::uint32_t);
+        trim();
+    }
+    return &entries_.front().image;
+}
+
+void RotatedImages::trim() {
+    while (!entries_.empty() && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
+        bytes_ -= entries_.back().image.pixels.size() * sizeof(std::uint32_t);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace engine

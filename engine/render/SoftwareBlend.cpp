@@ -1,0 +1,203 @@
+#include "engine/render/SoftwareBlend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/RotatedImages.h"
+#include "engine/render/Texture.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+#include <immintrin.h>
+#define BRENVALE_BLEND_X86 1
+#endif
+
+namespace engine {
+namespace {
+
+// Per channel, as SDL's generic blitter: modulate, premultiply a translucent
+// source, then dst = src + (255 - srcA) * dst / 255. Alpha follows the same
+// rule, which is why the vector forms treat all four lanes alike (a factor
+// of 255 where the scalar form skips a step gives the same value).
+inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, unsigned mr, unsigned mg, unsigned mb,
+                                unsigned ma) {
+    unsigned sA = (s >> 24) * ma / 255;
+    unsigned sR = ((s >> 16) & 255) * mr / 255;
+    unsigned sG = ((s >> 8) & 255) * mg / 255;
+    unsigned sB = (s & 255) * mb / 255;
+    sR = sR * sA / 255;
+    sG = sG * sA / 255;
+    sB = sB * sA / 255;
+    unsigned keep = 255 - sA;
+    unsigned dA = sA + keep * (d >> 24) / 255;
+    unsigned dR = sR + keep * ((d >> 16) & 255) / 255;
+    unsigned dG = sG + keep * ((d >> 8) & 255) / 255;
+    unsigned dB = sB + keep * (d & 255) / 255;
+    return dA << 24 | dR << 16 | dG << 8 | dB;
+}
+
+#ifdef BRENVALE_BLEND_X86
+// x / 255 for any 16-bit x, exact: (x * 0x8081) >> 23.
+inline __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Two pixels widened to 16-bit lanes (B G R A B G R A).
+inline __m128i blendWide(__m128i s, __m128i d, __m128i mod) {
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    s = div255(_mm_mullo_epi16(s, mod));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m128i premultiply = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), alphaLanes);
+    s = div255(_mm_mullo_epi16(s, premultiply));
+    __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(s, div255(_mm_mullo_epi16(keep, d)));
+}
+
+void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
+    const __m128i mod = _mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;  // all clear
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i lo = blendWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod);
+        __m128i hi = blendWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    if (i < count) SoftwareBlend::blendRowScalar(src + i, dst + i, count - i, c);
+}
+
+__attribute__((target("avx2"))) inline __m256i div255x2(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+__attribute__((target("avx2"))) inline __m256i blendWide2(__m256i s, __m256i d, __m256i mod) {
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    s = div255x2(_mm256_mullo_epi16(s, mod));
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i premultiply = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, a), alphaLanes);
+    s = div255x2(_mm256_mullo_epi16(s, premultiply));
+    __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(s, div255x2(_mm256_mullo_epi16(keep, d)));
+}
+
+__attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std::uint32_t* dst, int count,
+                                                   Color4B c) {
+    const __m256i mod = _mm256_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g,
+                                         c.b);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    // Unpacking and packing both work within 128-bit halves, so the pixel order survives.
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, alpha)) continue;  // eight clear pixels change nothing
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo = blendWide2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+        __m256i hi = blendWide2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    if (i < count) blendRowSse2(src + i, dst + i, count - i, c);
+}
+#endif
+
+using RowBlender = void (*)(const std::uint32_t*, std::uint32_t*, int, Color4B);
+
+RowBlender fastestRowBlender() {
+#ifdef BRENVALE_BLEND_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return blendRowAvx2;
+    return blendRowSse2;
+#else
+    return SoftwareBlend::blendRowScalar;
+#endif
+}
+
+bool modulates(Color4B c) {
+    return c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+}
+}  // namespace
+
+std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
+    std::vector<std::uint32_t> out;
+    if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return out;
+    out.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w, out.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    return out;
+}
+
+void SoftwareBlend::blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
+    for (int i = 0; i < count; ++i) dst[i] = blendPixel(src[i], dst[i], c.r, c.g, c.b, c.a);
+}
+
+void SoftwareBlend::blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color) {
+    static const RowBlender blender = fastestRowBlender();
+    blender(src, dst, count, color);
+}
+
+std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
+    std::vector<Variant> list{{"scalar", blendRowScalar}};
+#ifdef BRENVALE_BLEND_X86
+    list.push_back({"sse2", blendRowSse2});
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) list.push_back({"avx2", blendRowAvx2});
+#endif
+    return list;
+}
+
+bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, double degrees, int flip, Color4B color,
+                         const Box& clip) {
+    // SDL blends an unmodulated texture with its own fast loop, which rounds
+    // differently: those draws stay with SDL (they are fast already).
+    const std::vector<std::uint32_t>& pixels = texture.pixels();
+    if (!modulates(color) || pixels.empty() || !texture.sdl()) return false;
+    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+    // SDL cuts a region reaching outside the texture and stretches the rest.
+    const int width = texture.width();
+    if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width ||
+        src.y + src.h > texture.height())
+        return false;
+
+    if (degrees == 0 && flip == 0) {
+        if (dst.w != src.w || dst.h != src.h) return false;  // stretched: SDL's own stepping
+        SDL_RenderFlush(queue_);
+        blendImage(pixels.data() + src.y * width + src.x, src.w, src.h, width, dst.x, dst.y, color, clip);
+        return true;
+    }
+
+    // A smoothed turn's edges depend on the background it was turned over,
+    // which differs between SDL's draw and the kept copy: those stay with SDL.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture.sdl(), &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+
+    RotatedImages::Request request{src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, flip};
+    const RotatedImages::Image* turned =
+        texture.rotations().find(request, pixels.data(), width, texture.height());
+    if (!turned) return false;
+    SDL_RenderFlush(queue_);
+    blendImage(turned->pixels.data(), turned->width, turned->height, turned->width, dst.x + turned->offsetX,
+               dst.y + turned->offsetY, color, clip);
+    return true;
+}
+
+void SoftwareBlend::blendImage(const std::uint32_t* image, int width, int height, int pitch, int x, int y,
+                               Color4B color, const Box& clip) {
+    int left = std::max({x, clip.x, 0});
+    int top = std::max({y, clip.y, 0});
+    int right = std::min({x + width, clip.x + clip.w, target_->w});
+    int bottom = std::min({y + height, clip.y + clip.h, target_->h});
+    if (left >= right || top >= bottom) return;
+    auto* rows = static_cast<std::uint8_t*>(target_->pixels);
+    for (int row = top; row < bottom; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * target_->pitch);
+        blendRow(image + (row - y) * pitch + (left - x), out + left, right - left, color);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+// Tinted and faded images blended straight into the software surface must
+// give exactly SDL's pixels: each case is drawn over the same noise once by
+// SDL alone and once with the direct blend, and every pixel is compared.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/render/SoftwareBlend.h"
+#include "render/OffscreenTarget.h"
+
+using engine::AffineTransform;
+using engine::Color4B;
+using engine::Rect;
+using engine::Size;
+using rendertest::OffscreenTarget;
+using rendertest::place;
+
+namespace {
+constexpr int kWidth = 160, kHeight = 120;
+
+enum class Image { Opaque, Translucent, Odd };
+
+// Opaque: a gradient. Translucent: noise with every alpha, 0 and 255 included.
+// Odd: a translucent 17 x 9, so rows end off the vector width.
+engine::Texture* makeTexture(Image kind) {
+    int w = kind == Image::Odd ? 17 : 32, h = kind == Image::Odd ? 9 : 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::mt19937 random(w * 131 + h);
+    auto* p = static_cast<std::uint32_t*>(s->pixels);
+    for (int i = 0; i < w * h; ++i) {
+        std::uint32_t noise = static_cast<std::uint32_t>(random());
+        if (i % 13 == 0) noise &= 0x00FFFFFFu;
+        if (i % 11 == 0) noise |= 0xFF000000u;
+        p[i] = kind == Image::Opaque ? 0xFF000000u | (i % w) * 8u << 16 | (i / w) * 8u << 8 | 0x40u : noise;
+    }
+    engine::Texture* t = engine::Texture::fromSurface(s, "case");
+    SDL_FreeSurface(s);
+    return t;
+}
+
+struct Case {
+    const char* name;
+    Image image;
+    Color4B color;
+    AffineTransform transform;
+    Rect region;       // empty: the whole image
+    Rect clip;         // empty: none
+    bool blendedHere;  // once a turn has been seen before
+};
+
+const Color4B kTint(200, 120, 255, 255), kFaded(255, 255, 255, 140), kBoth(90, 250, 30, 77);
+const Color4B kPlain(255, 255, 255, 255);
+
+const Case kCases[] = {
+    {"opaque tinted", Image::Opaque, kTint, place(60, 40, 0), Rect(), Rect(), true},
+    {"opaque faded", Image::Opaque, kFaded, place(60, 40, 0), Rect(), Rect(), true},
+    {"translucent tinted and faded", Image::Translucent, kBoth, place(61, 39, 0), Rect(), Rect(), true},
+    {"translucent tinted", Image::Translucent, kTint, place(60, 40, 0), Rect(), Rect(), true},
+    {"odd size faded", Image::Odd, kFaded, place(33, 70, 0), Rect(), Rect(), true},
+    {"nearly transparent", Image::Translucent, Color4B(255, 255, 255, 1), place(60, 40, 0), Rect(), Rect(), true},
+    {"plain stays with SDL", Image::Translucent, kPlain, place(60, 40, 0), Rect(), Rect(), false},
+    {"region", Image::Translucent, kBoth, place(60, 40, 0), Rect(5, 3, 20, 11), Rect(), true},
+    {"clipped", Image::Translucent, kBoth, place(60, 40, 0), Rect(), Rect(70, 50, 13, 9), true},
+    {"off the left and bottom", Image::Translucent, kBoth, place(-12, -9, 0), Rect(), Rect(), true},
+    {"off the right and top", Image::Opaque, kFaded, place(145, 105, 0), Rect(), Rect(), true},
+    {"turned 3", Image::Translucent, kBoth, place(60, 40, 3), Rect(), Rect(), true},
+    {"turned 45 opaque", Image::Opaque, kFaded, place(60, 40, 45), Rect(), Rect(), true},
+    {"turned -33 odd", Image::Odd, kTint, place(50, 50, -33), Rect(), Rect(), true},
+    {"turned 90", Image::Translucent, kBoth, place(60, 40, 90), Rect(), Rect(), true},
+    {"turned 180", Image::Opaque, kTint, place(60, 40, 180), Rect(), Rect(), true},
+    {"turned 270 odd", Image::Odd, kFaded, place(60, 40, 270), Rect(), Rect(), true},
+    {"mirrored x", Image::Translucent, kBoth, place(60, 40, 0, -1, 1), Rect(), Rect(), true},
+    {"mirrored y", Image::Opaque, kFaded, place(60, 40, 0, 1, -1), Rect(), Rect(), true},
+    {"turned and mirrored", Image::Translucent, kBoth, place(60, 40, 30, -1, 1), Rect(), Rect(), true},
+    {"turned region", Image::Translucent, kFaded, place(60, 40, 20), Rect(4, 4, 20, 16), Rect(), true},
+    {"turned and clipped", Image::Translucent, kBoth, place(60, 40, 10), Rect(), Rect(65, 45, 20, 20), true},
+    {"turned off the right", Image::Opaque, kBoth, place(145, 60, 12), Rect(), Rect(), true},
+    {"turned off the left", Image::Translucent, kBoth, place(-10, 40, 12), Rect(), Rect(), true},
+    {"turned near the top", Image::Translucent, kBoth, place(60, 95, 7), Rect(), Rect(), true},
+    {"turned plain", Image::Translucent, kPlain, place(60, 40, 12), Rect(), Rect(), false},
+    {"scaled up", Image::Translucent, kBoth, place(40, 30, 0, 2, 1.5f), Rect(), Rect(), false},
+    {"scaled down", Image::Opaque, kTint, place(40, 30, 0, 0.5f, 0.75f), Rect(), Rect(), false},
+    {"turned and scaled", Image::Translucent, kBoth, place(60, 40, 25, 1.5f, 1.5f), Rect(), Rect(), true},
+};
+
+void fillNoise(SDL_Surface* s, unsigned seed) {
+    std::mt19937 random(seed);
+    auto* p = static_cast<std::uint32_t*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i) p[i] = static_cast<std::uint32_t>(random());
+}
+
+// Draws the case over fresh noise; returns how many draws were blended here.
+int drawCase(OffscreenTarget& target, engine::Texture* texture, const Case& c, unsigned seed) {
+    engine::Renderer& r = target.renderer();
+    r.beginFrame();
+    r.flush();
+    fillNoise(target.surface(), seed);
+    if (c.clip.size.width > 0) r.pushClip(c.clip);
+    Size quad = c.region.size.width > 0 ? c.region.size : texture->size();
+    r.drawTexture(texture, c.region, quad, c.transform, c.color);
+    if (c.clip.size.width > 0) r.popClip();
+    r.flush();
+    return r.blendedDraws();
+}
+}  // namespace
+
+TEST(SoftwareBlend, DrawsEveryPixelAsSdlDoes) {
+    OffscreenTarget bySdl(kWidth, kHeight, Size(kWidth, kHeight));
+    OffscreenTarget direct(kWidth, kHeight, Size(kWidth, kHeight));
+    ASSERT_TRUE(bySdl.ok() && direct.ok());
+    direct.renderer().setSoftwareTarget(direct.surface());
+    std::vector<engine::RefPtr<engine::Texture>> sdlImages, directImages;
+    for (Image kind : {Image::Opaque, Image::Translucent, Image::Odd}) {
+        engine::Renderer::setCurrent(&bySdl.renderer());
+        sdlImages.push_back(rendertest::adopt(makeTexture(kind)));
+        engine::Renderer::setCurrent(&direct.renderer());
+        directImages.push_back(rendertest::adopt(makeTexture(kind)));
+        ASSERT_TRUE(sdlImages.back() && directImages.back());
+        ASSERT_FALSE(directImages.back()->pixels().empty());
+    }
+    unsigned seed = 1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto which = static_cast<std::size_t>(c.image);
+        // A turn is left to SDL the first time it is asked for, then kept.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first draw" : "second draw");
+            drawCase(bySdl, sdlImages[which].get(), c, seed);
+            int blended = drawCase(direct, directImages[which].get(), c, seed);
+            ++seed;
+            bool turned = c.transform.b != 0 || c.transform.a < 0 || c.transform.d < 0;
+            EXPECT_EQ(blended, c.blendedHere && (round == 1 || !turned) ? 1 : 0);
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    SDL_Color a = bySdl.pixel(x, y), b = direct.pixel(x, y);
+                    if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+                    if (++differing <= 3)
+                        ADD_FAILURE() << "pixel (" << x << "," << y << "): SDL " << int(a.r) << "," << int(a.g)
+                                      << "," << int(a.b) << "," << int(a.a) << " here " << int(b.r) << ","
+                                      << int(b.g) << "," << int(b.b) << "," << int(b.a);
+                }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+// Turned images are kept by angle and drawn wherever asked, so their place
+// must follow the destination exactly, off the surface's edges included.
+TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
+    constexpr int kSide = 100;
+    OffscreenTarget bySdl(kSide, kSide, Size(kSide, kSide));
+    OffscreenTarget direct(kSide, kSide, Size(kSide, kSide));
+    direct.renderer().setSoftwareTarget(direct.surface());
+    std::mt19937 random(3);
+    int differing = 0, blended = 0, draws = 0;
+    for (Image kind : {Image::Translucent, Image::Odd}) {
+        engine::Renderer::setCurrent(&bySdl.renderer());
+        auto sdlImage = rendertest::adopt(makeTexture(kind));
+        engine::Renderer::setCurrent(&direct.renderer());
+        auto directImage = rendertest::adopt(makeTexture(kind));
+        for (int k = 0; k < 400; ++k) {
+            float degrees = k % 5 == 0 ? float(random() % 8 * 45) : float(random() % 3600) / 10;
+            AffineTransform t = place(float(int(random() % 120) - 40), float(int(random() % 120) - 40), degrees,
+                                      k % 3 == 0 ? -1.f : 1.f);
+            for (int round = 0; round < 2; ++round) {
+                for (OffscreenTarget* target : {&bySdl, &direct}) {
+                    engine::Renderer& r = target->renderer();
+                    engine::Texture* texture = target == &bySdl ? sdlImage.get() : directImage.get();
+                    r.beginFrame();
+                    r.flush();
+                    SDL_FillRect(target->surface(), nullptr, 0xC0203040u);
+                    r.drawTexture(texture, Rect(), texture->size(), t, kBoth);
+                    r.flush();
+                }
+                if (round == 0) continue;
+                ++draws;
+                blended += direct.renderer().blendedDraws();
+                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0) continue;
+                if (++differing <= 5) ADD_FAILURE() << "turn " << degrees << " at " << t.tx << "," << t.ty;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(blended, draws / 2);  // most land on the surface at least in part
+}
+
+TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {
+    std::mt19937 random(7);
+    const Color4B colours[] = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 0), Color4B(255, 255, 255, 1),
+                               Color4B(13, 200, 255, 128), Color4B(255, 0, 77, 255), Color4B(1, 2, 3, 254)};
+    for (const auto& variant : engine::SoftwareBlend::variants()) {
+        SCOPED_TRACE(variant.name);
+        for (Color4B colour : colours)
+            for (int count : {0, 1, 3, 4, 7, 8, 9, 16, 37}) {
+                std::vector<std::uint32_t> src(count), dst(count);
+                for (int i = 0; i < count; ++i) {
+                    src[i] = static_cast<std::uint32_t>(random());
+                    dst[i] = static_cast<std::uint32_t>(random());
+                    if (i % 5 == 0) src[i] |= 0xFF000000u;
+                    if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
+                }
+                std::vector<std::uint32_t> want = dst;
+                engine::SoftwareBlend::blendRowScalar(src.data(), want.data(), count, colour);
+                variant.blend(src.data(), dst.data(), count, colour);
+                EXPECT_EQ(dst, want) << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b)
+                                     << "," << int(colour.a) << ", " << count << " pixels";
+            }
+    }
+}

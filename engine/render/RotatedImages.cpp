@@ -16,8 +16,8 @@ namespace {
 bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int width, int height,
           RotatedImages::Image& out) {
     const int side = r.dstW + r.dstH + 8;  // a turned w x h box is never wider than w + h
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
     SDL_Texture* texture = renderer && source ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
@@ -69,7 +69,8 @@ bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int widt
         for (int x = 0; x < out.width; ++x) {
             std::size_t at = static_cast<std::size_t>(y + top) * side + (x + left);
             std::uint32_t alpha = alphas[at] & 0xFF000000u;
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] = alpha ? alpha | (colours[at] & 0xFFFFFFu) : 0;
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
+                alpha ? alpha | (colours[at] & 0xFFFFFFu) : 0;
         }
     return true;
 }
@@ -80,10 +81,10 @@ bool RotatedImages::Request::operator==(const Request& o) const {
            dstH == o.dstH && degrees == o.degrees && flip == o.flip;
 }
 
-const RotatedImages::Image* RotatedImages::find(const Request& request, const std::uint32_t* pixels, int width,
-                                                int height) {
-    auto found = std::find_if(entries_.begin(), entries_.end(),
-                              [&](const Entry& e) { return e.request == request; });
+const RotatedImages::Image* RotatedImages::find(const Request& request, const std::uint32_t* pixels,
+                                                int width, int height) {
+    auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.request == request; });
     if (found == entries_.end()) {
         entries_.push_front(Entry{request, false, Image{}});
         trim();

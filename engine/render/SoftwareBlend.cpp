@@ -36,6 +36,25 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, unsigned mr, u
     return dA << 24 | dR << 16 | dG << 8 | dB;
 }
 
+// SDL's fast loop for unmodulated blends: a clear pixel keeps the
+// destination, an opaque one replaces it, others take
+// (src * srcA >> 8) + (dst * (255 - srcA) >> 8) per channel, alpha with 255
+// in place of srcA. Used only once plainBlendMatchesSdl() has checked it.
+inline std::uint32_t plainPixel(std::uint32_t s, std::uint32_t d) {
+    unsigned a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    unsigned keep = 255 - a;
+    auto channel = [&](int shift, unsigned weight) {
+        return (((s >> shift) & 255) * weight >> 8) + (((d >> shift) & 255) * keep >> 8);
+    };
+    return channel(24, 255) << 24 | channel(16, a) << 16 | channel(8, a) << 8 | channel(0, a);
+}
+
+bool isPlain(Color4B c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
 #ifdef BRENVALE_BLEND_X86
 // x / 255 for any 16-bit x, exact: (x * 0x8081) >> 23.
 inline __m128i div255(__m128i x) {
@@ -53,7 +72,21 @@ inline __m128i blendWide(__m128i s, __m128i d, __m128i mod) {
     return _mm_add_epi16(s, div255(_mm_mullo_epi16(keep, d)));
 }
 
+inline __m128i plainWide(__m128i s, __m128i d) {
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), alphaLanes);
+    __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, weight), 8),
+                                  _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+    __m128i opaque = _mm_cmpeq_epi16(a, full);
+    __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
+    mixed = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
+}
+
 void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
+    const bool plain = isPlain(c);
     const __m128i mod = _mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
     const __m128i zero = _mm_setzero_si128();
     int i = 0;
@@ -61,8 +94,10 @@ void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;  // all clear
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = blendWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod);
-        __m128i hi = blendWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod);
+        __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
+        __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
+        __m128i lo = plain ? plainWide(sl, dl) : blendWide(sl, dl, mod);
+        __m128i hi = plain ? plainWide(sh, dh) : blendWide(sh, dh, mod);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
     if (i < count) SoftwareBlend::blendRowScalar(src + i, dst + i, count - i, c);
@@ -82,10 +117,33 @@ __attribute__((target("avx2"))) inline __m256i blendWide2(__m256i s, __m256i d, 
     return _mm256_add_epi16(s, div255x2(_mm256_mullo_epi16(keep, d)));
 }
 
+__attribute__((target("avx2"))) inline __m256i plainWide2(__m256i s, __m256i d) {
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(255);
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i weight = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, a), alphaLanes);
+    __m256i mixed = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, weight), 8),
+                                     _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, a)), 8));
+    mixed = _mm256_blendv_epi8(mixed, s, _mm256_cmpeq_epi16(a, full));
+    return _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi16(a, _mm256_setzero_si256()));
+}
+
+// Opaque source pixels all end with alpha `c.a` after modulation, so the
+// premultiplying and keeping factors are the same for every one of them.
+__attribute__((target("avx2"))) inline __m256i opaqueWide2(__m256i s, __m256i d, __m256i mod,
+                                                           __m256i premultiply, __m256i keep) {
+    s = div255x2(_mm256_mullo_epi16(div255x2(_mm256_mullo_epi16(s, mod)), premultiply));
+    return _mm256_add_epi16(s, div255x2(_mm256_mullo_epi16(keep, d)));
+}
+
 __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std::uint32_t* dst, int count,
-                                                   Color4B c) {
-    const __m256i mod = _mm256_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g,
-                                         c.b);
+                                                  Color4B c) {
+    const bool plain = isPlain(c);
+    const __m256i mod =
+        _mm256_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
+    const short a = c.a, keepA = static_cast<short>(255 - c.a);
+    const __m256i premultiply = _mm256_set_epi16(255, a, a, a, 255, a, a, a, 255, a, a, a, 255, a, a, a);
+    const __m256i keep = _mm256_set1_epi16(keepA);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
@@ -93,9 +151,22 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std:
     for (; i + 8 <= count; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         if (_mm256_testz_si256(s, alpha)) continue;  // eight clear pixels change nothing
+        bool opaque = _mm256_testc_si256(s, alpha);
+        if (opaque && plain) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i lo = blendWide2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
-        __m256i hi = blendWide2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+        __m256i dl = _mm256_unpacklo_epi8(d, zero), dh = _mm256_unpackhi_epi8(d, zero);
+        __m256i lo, hi;
+        if (opaque) {
+            lo = opaqueWide2(sl, dl, mod, premultiply, keep);
+            hi = opaqueWide2(sh, dh, mod, premultiply, keep);
+        } else {
+            lo = plain ? plainWide2(sl, dl) : blendWide2(sl, dl, mod);
+            hi = plain ? plainWide2(sh, dh) : blendWide2(sh, dh, mod);
+        }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
     }
     if (i < count) blendRowSse2(src + i, dst + i, count - i, c);
@@ -114,9 +185,6 @@ RowBlender fastestRowBlender() {
 #endif
 }
 
-bool modulates(Color4B c) {
-    return c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-}
 }  // namespace
 
 std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
@@ -124,8 +192,8 @@ std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
     if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return out;
     out.resize(static_cast<std::size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         std::copy(row, row + argb->w, out.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
     }
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
@@ -133,7 +201,52 @@ std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
 }
 
 void SoftwareBlend::blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
+    if (isPlain(c)) {
+        for (int i = 0; i < count; ++i) dst[i] = plainPixel(src[i], dst[i]);
+        return;
+    }
     for (int i = 0; i < count; ++i) dst[i] = blendPixel(src[i], dst[i], c.r, c.g, c.b, c.a);
+}
+
+bool SoftwareBlend::plainBlendMatchesSdl() {
+    static const bool matches = [] {
+        // Every alpha value over noise, blitted row by row at changing offsets
+        // and widths (SDL's loop may treat the ends of a row apart), then whole.
+        constexpr int kSide = 64;
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+        bool ok = image && renderer && !SDL_MUSTLOCK(image) && !SDL_MUSTLOCK(canvas);
+        std::vector<std::uint32_t> want;
+        if (ok) {
+            std::uint32_t noise = 12345;
+            auto next = [&noise] { return noise = noise * 1664525u + 1013904223u; };
+            auto* pixels = static_cast<std::uint32_t*>(image->pixels);
+            for (int i = 0; i < kSide * kSide; ++i) pixels[i] = (next() & 0x00FFFFFFu) | (i & 255u) << 24;
+            auto* under = static_cast<std::uint32_t*>(canvas->pixels);
+            for (int i = 0; i < kSide * kSide; ++i) under[i] = next();
+            want.assign(under, under + kSide * kSide);
+        }
+        SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(renderer, image) : nullptr;
+        ok = ok && texture && SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) == 0;
+        const auto* pixels = ok ? static_cast<const std::uint32_t*>(image->pixels) : nullptr;
+        for (int row = 0; ok && row <= kSide; ++row) {
+            SDL_Rect area{row % 7, row % kSide, 1 + row * 5 % (kSide - 7), 1};
+            if (row == kSide) area = SDL_Rect{0, 0, kSide, kSide};
+            ok = SDL_RenderCopy(renderer, texture, &area, &area) == 0;
+            for (int y = area.y; y < area.y + area.h; ++y)
+                blendRowScalar(pixels + y * kSide + area.x, want.data() + y * kSide + area.x, area.w,
+                               Color4B(255, 255, 255, 255));
+        }
+        ok = ok && SDL_RenderFlush(renderer) == 0 &&
+             std::equal(want.begin(), want.end(), static_cast<const std::uint32_t*>(canvas->pixels));
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (canvas) SDL_FreeSurface(canvas);
+        if (image) SDL_FreeSurface(image);
+        return ok;
+    }();
+    return matches;
 }
 
 void SoftwareBlend::blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color) {
@@ -151,13 +264,14 @@ std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
     return list;
 }
 
-bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, double degrees, int flip, Color4B color,
-                         const Box& clip) {
-    // SDL blends an unmodulated texture with its own fast loop, which rounds
-    // differently: those draws stay with SDL (they are fast already).
+bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, double degrees, int flip,
+                         Color4B color, const Box& clip) {
+    // SDL blends an unmodulated texture with a fast loop of its own, chosen
+    // by CPU and rounding differently: taken over only where it was checked.
     const std::vector<std::uint32_t>& pixels = texture.pixels();
-    if (!modulates(color) || pixels.empty() || !texture.sdl()) return false;
-    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+    if ((isPlain(color) && !plainBlendMatchesSdl()) || pixels.empty() || !texture.sdl()) return false;
+    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_))
+        return false;
     // SDL cuts a region reaching outside the texture and stretches the rest.
     const int width = texture.width();
     if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width ||
@@ -195,7 +309,8 @@ void SoftwareBlend::blendImage(const std::uint32_t* image, int width, int height
     if (left >= right || top >= bottom) return;
     auto* rows = static_cast<std::uint8_t*>(target_->pixels);
     for (int row = top; row < bottom; ++row) {
-        auto* out = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * target_->pitch);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * target_->pitch);
         blendRow(image + (row - y) * pitch + (left - x), out + left, right - left, color);
     }
 }

@@ -34,7 +34,8 @@ public:
     // The pixels of an ARGB8888 surface, `w` to a row (empty if it cannot be read).
     static std::vector<std::uint32_t> pixelsOf(SDL_Surface* argb);
 
-    // The per-pixel maths of a modulated blend, `count` pixels of one row.
+    // The per-pixel maths of a blend, `count` pixels of one row: SDL's
+    // generic loop for a modulated one, its fast loop for white at 255.
     static void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
     // The portable form of blendRow, also the reference for the vector ones.
     static void blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
@@ -44,6 +45,9 @@ public:
         void (*blend)(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
     };
     static std::vector<Variant> variants();
+    // Whether SDL's fast loop, on this CPU, gives the pixels blendRowScalar
+    // gives for an unmodulated blend (checked once, on a probe image).
+    static bool plainBlendMatchesSdl();
 
 private:
     // Blends `image` (`pitch` pixels a row) with its top left at (x, y),

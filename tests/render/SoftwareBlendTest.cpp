@@ -61,8 +61,9 @@ const Case kCases[] = {
     {"translucent tinted and faded", Image::Translucent, kBoth, place(61, 39, 0), Rect(), Rect(), true},
     {"translucent tinted", Image::Translucent, kTint, place(60, 40, 0), Rect(), Rect(), true},
     {"odd size faded", Image::Odd, kFaded, place(33, 70, 0), Rect(), Rect(), true},
-    {"nearly transparent", Image::Translucent, Color4B(255, 255, 255, 1), place(60, 40, 0), Rect(), Rect(), true},
-    {"plain stays with SDL", Image::Translucent, kPlain, place(60, 40, 0), Rect(), Rect(), false},
+    {"nearly transparent", Image::Translucent, Color4B(255, 255, 255, 1), place(60, 40, 0), Rect(), Rect(),
+     true},
+    {"plain", Image::Translucent, kPlain, place(60, 40, 0), Rect(), Rect(), false},
     {"region", Image::Translucent, kBoth, place(60, 40, 0), Rect(5, 3, 20, 11), Rect(), true},
     {"clipped", Image::Translucent, kBoth, place(60, 40, 0), Rect(), Rect(70, 50, 13, 9), true},
     {"off the left and bottom", Image::Translucent, kBoth, place(-12, -9, 0), Rect(), Rect(), true},
@@ -133,16 +134,18 @@ TEST(SoftwareBlend, DrawsEveryPixelAsSdlDoes) {
             int blended = drawCase(direct, directImages[which].get(), c, seed);
             ++seed;
             bool turned = c.transform.b != 0 || c.transform.a < 0 || c.transform.d < 0;
-            EXPECT_EQ(blended, c.blendedHere && (round == 1 || !turned) ? 1 : 0);
+            // SDL's own loop for unmodulated blends is taken over only where it was checked.
+            bool here = c.color == kPlain ? engine::SoftwareBlend::plainBlendMatchesSdl() : c.blendedHere;
+            EXPECT_EQ(blended, here && (round == 1 || !turned) ? 1 : 0);
             int differing = 0;
             for (int y = 0; y < kHeight; ++y)
                 for (int x = 0; x < kWidth; ++x) {
                     SDL_Color a = bySdl.pixel(x, y), b = direct.pixel(x, y);
                     if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
                     if (++differing <= 3)
-                        ADD_FAILURE() << "pixel (" << x << "," << y << "): SDL " << int(a.r) << "," << int(a.g)
-                                      << "," << int(a.b) << "," << int(a.a) << " here " << int(b.r) << ","
-                                      << int(b.g) << "," << int(b.b) << "," << int(b.a);
+                        ADD_FAILURE() << "pixel (" << x << "," << y << "): SDL " << int(a.r) << ","
+                                      << int(a.g) << "," << int(a.b) << "," << int(a.a) << " here "
+                                      << int(b.r) << "," << int(b.g) << "," << int(b.b) << "," << int(b.a);
                 }
             EXPECT_EQ(differing, 0);
         }
@@ -165,8 +168,8 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
         auto directImage = rendertest::adopt(makeTexture(kind));
         for (int k = 0; k < 400; ++k) {
             float degrees = k % 5 == 0 ? float(random() % 8 * 45) : float(random() % 3600) / 10;
-            AffineTransform t = place(float(int(random() % 120) - 40), float(int(random() % 120) - 40), degrees,
-                                      k % 3 == 0 ? -1.f : 1.f);
+            AffineTransform t = place(float(int(random() % 120) - 40), float(int(random() % 120) - 40),
+                                      degrees, k % 3 == 0 ? -1.f : 1.f);
             for (int round = 0; round < 2; ++round) {
                 for (OffscreenTarget* target : {&bySdl, &direct}) {
                     engine::Renderer& r = target->renderer();
@@ -174,13 +177,14 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
                     r.beginFrame();
                     r.flush();
                     SDL_FillRect(target->surface(), nullptr, 0xC0203040u);
-                    r.drawTexture(texture, Rect(), texture->size(), t, kBoth);
+                    r.drawTexture(texture, Rect(), texture->size(), t, k % 4 == 0 ? kPlain : kBoth);
                     r.flush();
                 }
                 if (round == 0) continue;
                 ++draws;
                 blended += direct.renderer().blendedDraws();
-                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0) continue;
+                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0)
+                    continue;
                 if (++differing <= 5) ADD_FAILURE() << "turn " << degrees << " at " << t.tx << "," << t.ty;
             }
         }
@@ -191,24 +195,31 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
 
 TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {
     std::mt19937 random(7);
-    const Color4B colours[] = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 0), Color4B(255, 255, 255, 1),
-                               Color4B(13, 200, 255, 128), Color4B(255, 0, 77, 255), Color4B(1, 2, 3, 254)};
+    const Color4B colours[] = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 0),
+                               Color4B(255, 255, 255, 1),   Color4B(13, 200, 255, 128),
+                               Color4B(255, 0, 77, 255),    Color4B(1, 2, 3, 254)};
     for (const auto& variant : engine::SoftwareBlend::variants()) {
         SCOPED_TRACE(variant.name);
         for (Color4B colour : colours)
             for (int count : {0, 1, 3, 4, 7, 8, 9, 16, 37}) {
                 std::vector<std::uint32_t> src(count), dst(count);
-                for (int i = 0; i < count; ++i) {
-                    src[i] = static_cast<std::uint32_t>(random());
-                    dst[i] = static_cast<std::uint32_t>(random());
-                    if (i % 5 == 0) src[i] |= 0xFF000000u;
-                    if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
+                // Mixed alpha, then runs wholly opaque or wholly clear (the vector forms take those apart).
+                for (int pattern = 0; pattern < 3; ++pattern) {
+                    for (int i = 0; i < count; ++i) {
+                        src[i] = static_cast<std::uint32_t>(random());
+                        dst[i] = static_cast<std::uint32_t>(random());
+                        bool opaque = pattern == 0 ? i % 5 == 0 : pattern == 1 || i >= 8;
+                        bool clear = pattern == 0 ? i % 7 == 0 : pattern == 2 && i < 8;
+                        if (opaque) src[i] |= 0xFF000000u;
+                        if (clear) src[i] &= 0x00FFFFFFu;
+                    }
+                    std::vector<std::uint32_t> want = dst;
+                    engine::SoftwareBlend::blendRowScalar(src.data(), want.data(), count, colour);
+                    variant.blend(src.data(), dst.data(), count, colour);
+                    EXPECT_EQ(dst, want)
+                        << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ","
+                        << int(colour.a) << ", " << count << " pixels, pattern " << pattern;
                 }
-                std::vector<std::uint32_t> want = dst;
-                engine::SoftwareBlend::blendRowScalar(src.data(), want.data(), count, colour);
-                variant.blend(src.data(), dst.data(), count, colour);
-                EXPECT_EQ(dst, want) << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b)
-                                     << "," << int(colour.a) << ", " << count << " pixels";
             }
     }
 }

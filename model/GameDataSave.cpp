@@ -103,7 +103,12 @@ void GameData::Save() {
     if (!saveChanged_) return;
     // A failed save leaves the files on disk as they were; the game stays
     // "changed", so the next save tries again, and the screens tell the player.
-    if (!saveslot::Write(slotName(), BuildSaveText())) {
+    const std::string text = BuildSaveText();
+    // A file the reader would refuse is no save: it fails here, honestly,
+    // instead of pushing the last readable game out.
+    const bool fits = text.size() <= kMaxJsonFileBytes;
+    if (!fits) engine::log("save failed : the game is larger than a slot can hold (%zu bytes)", text.size());
+    if (!fits || !saveslot::Write(slotName(), text)) {
         engine::log("save failed : \n %s", slotPath().c_str());
         if (!saveFailed_) failureToReport_ = true;
         saveFailed_ = true;

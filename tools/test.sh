@@ -11,4 +11,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$ROOT/tools/build.sh" sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$ROOT/build-sanitize" && ctest --output-on-failure -j "$JOBS" --timeout 600)
-echo "All tests passed (release and sanitizer builds)."
+# A short libFuzzer pass over every reader of outside files (a few seconds in all).
+"$ROOT/tools/fuzz.sh" 2
+echo "All tests passed (release and sanitizer builds, short fuzzing)."

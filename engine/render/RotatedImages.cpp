@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-// Lets SDL turn the image on a scratch canvas and reads the result back
-// exactly: its colours by multiplying onto white, its alpha by blending
-// black onto transparent black. Only pixels with some alpha are kept, in the
-// smallest box that holds them.
+// Lets SDL turn the image on a scratch canvas of transparent black and reads
+// the result back: drawn unblended, the turned pixels land exactly as SDL
+// makes them (the blended draws then modulate and blend those). Only pixels
+// with some alpha are kept, in the smallest box that holds them.
 bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int width, int height,
           RotatedImages::Image& out) {
     const int side = r.dstW + r.dstH + 8;  // a turned w x h box is never wider than w + h
@@ -24,24 +24,15 @@ bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int widt
     bool ok = texture && SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) == 0;
     const SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
     const SDL_Rect dst{(side - r.dstW) / 2, (side - r.dstH) / 2, r.dstW, r.dstH};
-    const auto flip = static_cast<SDL_RendererFlip>(r.flip);
-    std::vector<std::uint32_t> colours, alphas;
-    if (ok) {
-        SDL_FillRect(canvas, nullptr, 0xFFFFFFFFu);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
-        ok = SDL_RenderCopyEx(renderer, texture, &src, &dst, r.degrees, nullptr, flip) == 0 &&
-             SDL_RenderFlush(renderer) == 0;
-        colours = SoftwareBlend::pixelsOf(canvas);
-        ok = ok && colours.size() == static_cast<std::size_t>(side) * side;
-    }
+    std::vector<std::uint32_t> turned;
     if (ok) {
         SDL_FillRect(canvas, nullptr, 0);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, 0, 0, 0);
-        ok = SDL_RenderCopyEx(renderer, texture, &src, &dst, r.degrees, nullptr, flip) == 0 &&
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopyEx(renderer, texture, &src, &dst, r.degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(r.flip)) == 0 &&
              SDL_RenderFlush(renderer) == 0;
-        alphas = SoftwareBlend::pixelsOf(canvas);
-        ok = ok && alphas.size() == colours.size();
+        turned = SoftwareBlend::pixelsOf(canvas);
+        ok = ok && turned.size() == static_cast<std::size_t>(side) * side;
     }
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -52,7 +43,7 @@ bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int widt
     int left = side, top = side, right = 0, bottom = 0;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            if ((alphas[static_cast<std::size_t>(y) * side + x] >> 24) == 0) continue;
+            if ((turned[static_cast<std::size_t>(y) * side + x] >> 24) == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
             top = std::min(top, y);
@@ -68,9 +59,7 @@ bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int widt
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             std::size_t at = static_cast<std::size_t>(y + top) * side + (x + left);
-            std::uint32_t alpha = alphas[at] & 0xFF000000u;
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-                alpha ? alpha | (colours[at] & 0xFFFFFFu) : 0;
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = (turned[at] >> 24) ? turned[at] : 0;
         }
     return true;
 }

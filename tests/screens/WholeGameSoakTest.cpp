@@ -3,7 +3,7 @@
 // build has), taps its way around each one at random like an idle thumb,
 // comes back and ends the year answering every question at random. After each
 // year it checks the family's invariants and that the save loads back equal.
-// BRENVALE_SOAK_YEARS sets the years per seed (25 by default; the long run is
+// BRENVALE_SOAK_YEARS sets the years per seed (80 by default; the long run is
 // tools/scripts/whole-game-soak.sh).
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ const int kYearEndTapsLimit = 800;
 int yearsPerSeed() {
     const char* years = std::getenv("BRENVALE_SOAK_YEARS");
     const int n = years ? std::atoi(years) : 0;
-    return n > 0 ? n : 25;
+    return n > 0 ? n : 80;
 }
 
 std::string readSlot(int slot) {

@@ -3,7 +3,7 @@
 # about 10,000 years in all) through every activity screen the build has,
 # in the release build, or under AddressSanitizer + UBSan with "sanitize".
 #   tools/scripts/whole-game-soak.sh [YEARS] [release|sanitize]
-# The test command runs the same test with 25 years per seed.
+# The test command runs the same test with 80 years per seed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 YEARS="${1:-3334}"

@@ -76,6 +76,8 @@ TEST_F(MerchantTest, EveryItemIsPaidForAndDoesWhatItSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Human* head = startWithGold(1000000);
+        // The stamina advantage would lift the maximum a full recovery gives.
+        head->SetAdvantage(Human::ADVANTAGE_FAITHFUL);
         game()->SetArchievement(3, 2);
         game()->SetPlayerHealth(100);
         ASSERT_NE(open(), nullptr);

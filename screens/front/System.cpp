@@ -215,6 +215,7 @@ void System::SetLanguageJpn(engine::Ref*) {
 }
 
 void System::ExportFile(engine::Ref*) {
+    ApplyLanguage();
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_EXPORT,
                                            SceneManager::REPLACE_NONE, 0.5f);
 }
@@ -224,17 +225,26 @@ void System::GetImportFile(engine::Ref*) {
 }
 
 void System::ImportFile() {
+    ApplyLanguage();
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_FILE_LIST, nullptr, ImportListText(),
                                            SceneManager::REPLACE_NONE, 0.5f);
 }
 
+void System::ApplyLanguage() {
+    // Left by Export Save or the import list, a new language would otherwise
+    // wait for a restart: the next visit opens with it already chosen, so its
+    // Back would see no change either.
+    const int language = GameSetting::getInstance()->GetLanguage();
+    if (language == languageAtStart_) return;
+    GameState* state = GameState::getInstance();
+    state->Release();
+    state->Init();
+    languageAtStart_ = language;
+}
+
 void System::doNotification(const std::string& object) {
     if (object != "Back") return;
-    if (GameSetting::getInstance()->GetLanguage() != languageAtStart_) {
-        GameState* state = GameState::getInstance();
-        state->Release();
-        state->Init();
-    }
+    ApplyLanguage();
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
                                            0.5f);
 }

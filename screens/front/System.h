@@ -59,6 +59,9 @@ private:
     engine::MenuItem* AddOption(engine::Node* menu, const std::string& caption, int x, int y,
                                 Callback callback);
     static void ShowChoice(engine::MenuItem* on, engine::MenuItem* off, bool isOn);
+    // Reloads the texts and resources when the chosen language is not the
+    // loaded one; called on every way out, before the next screen is built.
+    void ApplyLanguage();
 
     int languageAtStart_ = 0;
     engine::MenuItem* musicOn_ = nullptr;  // children of the option menu

@@ -176,6 +176,35 @@ TEST_F(SettingsTest, ALanguageChangeShowsTheTitleInTheNewLanguage) {
     EXPECT_NE(findLabelWithText("設定"), nullptr);
 }
 
+TEST_F(SettingsTest, ALanguageChosenBeforeExportOrImportIsTheGamesFromThenOn) {
+    hostbridge::stand_in() = [](const std::string&, const std::vector<std::string>&) {
+        hostbridge::AnswerImportFileList("a.json");
+    };
+    struct Case {
+        engine::Vec2 language;
+        engine::Vec2 leaveBy;
+        const char* back;   // the BACK caption of the screen that opens
+        const char* title;  // the title's settings button, once back there
+    };
+    const Case cases[] = {{kJapanese, kExportSave, "戻る", "設定"}, {kKorean, kImportSave, "뒤로", "설정"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        openSettings();
+        tapAt(c.language);
+        tapAt(c.leaveBy);
+        settle();
+        ASSERT_EQ(shown<System>(), nullptr);
+        EXPECT_NE(findLabelWithText(c.back), nullptr) << "the next screen speaks the new language";
+        // Through the settings once more (nothing changed there) to the title.
+        goTo(SceneManager::SCENE_TITLE);
+        openSettings();
+        tapAt(kBack);
+        settle();
+        ASSERT_NE(shown<Title>(), nullptr);
+        EXPECT_NE(findLabelWithText(c.title), nullptr);
+    }
+}
+
 TEST_F(SettingsTest, ExportAndTheImportListLeaveTheScreenAndWriteTheFile) {
     openSettings();
     tapAt(kSoundOff);

@@ -5,6 +5,7 @@
 #include "app/JsonUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -80,9 +81,31 @@ engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y,
     return label;
 }
 
+namespace {
+// Shrunk further, a text cannot be read; a 10,000-letter name would shrink to
+// nothing at all. Such a text is cut, with an ellipsis, to what fits at this scale.
+constexpr float kMinFitScale = 0.4f;
+}  // namespace
+
 void FitLabel(engine::Label* label, int maxWidth) {
     if (!label || maxWidth < 1) return;
     float width = label->getContentSize().width;
+    const float room = static_cast<float>(maxWidth) / kMinFitScale;
+    if (width > room) {
+        const std::u32string chars = engine::utf8::decode(label->getString());
+        const std::string ellipsis = "\xe2\x80\xa6";
+        std::size_t fits = 0, tooMany = chars.size();
+        while (fits + 1 < tooMany) {
+            const std::size_t mid = (fits + tooMany) / 2;
+            label->setString(engine::utf8::encode(chars, 0, mid) + ellipsis);
+            if (label->getContentSize().width <= room)
+                fits = mid;
+            else
+                tooMany = mid;
+        }
+        label->setString(engine::utf8::encode(chars, 0, fits) + ellipsis);
+        width = label->getContentSize().width;
+    }
     if (width > static_cast<float>(maxWidth)) label->setScale(static_cast<float>(maxWidth) / width);
 }
 

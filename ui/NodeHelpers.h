@@ -36,7 +36,9 @@ engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y,
                            int boxHeight, engine::TextAlign align, engine::Color3B color, int zOrder,
                            int tag);
 
-// Scales a label down to the width when it is wider; never enlarges it.
+// Scales a label down to the width when it is wider; never enlarges it. A
+// text that would have to shrink below 0.4 is cut with an ellipsis first, so
+// a label never shrinks out of sight.
 void FitLabel(engine::Label* label, int maxWidth);
 
 // Image buttons (no callback yet). A failure logs "MenuItem '<normal>' create failed!".

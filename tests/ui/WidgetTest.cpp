@@ -42,6 +42,25 @@ TEST_F(WidgetTest, FitLabelOnlyEverShrinks) {
     FitLabel(nullptr, 100);
 }
 
+// A 10,000-letter name once shrank to a scale nobody could see.
+TEST_F(WidgetTest, FitLabelCutsATextTooLongToReadInsteadOfShrinkingItAway) {
+    for (const std::string& name : {std::string(10000, 'W'), [] {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += "\xea\xb9\x80";  // Hangul
+             return s;
+         }()}) {
+        engine::Label* label = CreateLabel(nullptr, name.c_str(), 0, 0, 32, 20, -1);
+        ASSERT_NE(label, nullptr);
+        FitLabel(label, 300);
+        EXPECT_GE(label->getScale(), 0.4f);
+        EXPECT_LE(label->getContentSize().width * label->getScale(), 300.5f);
+        const std::string shown = label->getString();
+        ASSERT_GT(shown.size(), 6u);
+        EXPECT_EQ(name.substr(0, 3), shown.substr(0, 3));
+        EXPECT_EQ("\xe2\x80\xa6", shown.substr(shown.size() - 3));
+    }
+}
+
 TEST_F(WidgetTest, ACaptionIsCentredOnItsButtonAndShrunkToTheImageLessTen) {
     engine::Menu* menu = engine::Menu::create();
     for (const char* caption : {"Go", "A caption far too long for a two hundred wide button"}) {

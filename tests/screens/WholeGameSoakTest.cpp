@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/GameState.h"
@@ -75,6 +77,13 @@ protected:
     std::mt19937 thumb_;
     std::vector<int> visits_ = std::vector<int>(std::size(kActivities), 0);
     int games_ = 0;
+    std::set<std::string> screensSeen_;
+
+    // The screen on show, by its layer's class, for the run's report.
+    void noteScreen() {
+        engine::Scene* scene = shownScene();
+        if (scene && !scene->getChildren().empty()) screensSeen_.insert(typeid(*scene->getChildren()[0]).name());
+    }
     long taps_ = 0;
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(thumb_) < p; }
@@ -139,6 +148,7 @@ protected:
         for (int i = 0; i < kTapsPerScreen && !atMain() && !atTitle() && game(); ++i) {
             tapSomething();
             stepSeconds(0.4f);
+            noteScreen();
         }
         // Whatever is left open (a minigame, a trial, a list), the player goes home.
         if (game() && !atMain()) goTo(SceneManager::SCENE_MAIN_MENU);
@@ -228,6 +238,8 @@ TEST_P(WholeGameSoakTest, PlaysYearsThroughEveryScreen) {
               << (game() ? game()->GetAncestor().size() : 0) << " ancestors), " << taps_ << " taps, " << games_ << " games in " << seconds
               << " s; screens visited:";
     for (std::size_t a = 0; a < std::size(kActivities); ++a) std::cout << " " << kActivities[a].name << " " << visits_[a] << ",";
+    std::cout << "\n  " << screensSeen_.size() << " kinds of screen seen:";
+    for (const std::string& name : screensSeen_) std::cout << " " << name;
     std::cout << "\n";
 }
 

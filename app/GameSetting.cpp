@@ -56,7 +56,8 @@ Json::Value readSettings(const std::string& path) {
 
 bool GameSetting::IsLoadable() {
     // Only regular files: a FIFO would block the read for ever.
-    return safefile::IsRegularFile(settingPath()) || safefile::IsRegularFile(safefile::PreviousOf(settingPath()));
+    return safefile::IsRegularFile(settingPath()) ||
+           safefile::IsRegularFile(safefile::PreviousOf(settingPath()));
 }
 
 bool GameSetting::Load() {

@@ -82,14 +82,22 @@ bool syncFolder(const std::string& path) {
 
 const char* StepName(Step step) {
     switch (step) {
-        case Step::Open: return "open";
-        case Step::Write: return "write";
-        case Step::Sync: return "fsync";
-        case Step::Close: return "close";
-        case Step::KeepPrevious: return "keep previous";
-        case Step::SetAside: return "set aside";
-        case Step::Rename: return "rename";
-        case Step::SyncFolder: return "fsync folder";
+        case Step::Open:
+            return "open";
+        case Step::Write:
+            return "write";
+        case Step::Sync:
+            return "fsync";
+        case Step::Close:
+            return "close";
+        case Step::KeepPrevious:
+            return "keep previous";
+        case Step::SetAside:
+            return "set aside";
+        case Step::Rename:
+            return "rename";
+        case Step::SyncFolder:
+            return "fsync folder";
     }
     return "?";
 }

@@ -39,7 +39,8 @@ void UseGameTables() {
     for (const char* dir : {"common/data", "korean/data", "english/data", "japanese/data"}) {
         fs::create_directories(assets / dir);
         for (const auto& entry : fs::directory_iterator(source / dir))
-            if (entry.path().extension() == ".json") fs::copy_file(entry.path(), assets / dir / entry.path().filename());
+            if (entry.path().extension() == ".json")
+                fs::copy_file(entry.path(), assets / dir / entry.path().filename());
     }
     engine::FileUtils::instance().setAssetRoot(assets.string());
     engine::FileUtils::instance().setWritablePath(TempRoot() + "data");

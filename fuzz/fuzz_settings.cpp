@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static GameSetting setting;
     if (setting.IsLoadable() && setting.Load()) {
         const int language = setting.GetLanguage();
-        if (language < GameSetting::LANGUAGE_KOREAN || language > GameSetting::LANGUAGE_JAPANESE) __builtin_trap();
+        if (language < GameSetting::LANGUAGE_KOREAN || language > GameSetting::LANGUAGE_JAPANESE)
+            __builtin_trap();
     }
     return 0;
 }

@@ -50,7 +50,8 @@ Json::Value readFile(const std::string& path) {
     if (!safefile::IsRegularFile(path)) return Json::Value(Json::arrayValue);
     Json::Reader reader;
     Parse(path, document, reader);
-    if (!reader.getFormattedErrorMessages().empty() || !document.isArray()) return Json::Value(Json::arrayValue);
+    if (!reader.getFormattedErrorMessages().empty() || !document.isArray())
+        return Json::Value(Json::arrayValue);
     return document;
 }
 

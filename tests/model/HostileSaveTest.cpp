@@ -55,7 +55,8 @@ protected:
 
     // Writes the file, reads the slot as the slot screen and a load do, plays
     // a year's arithmetic on what loaded, and checks that nothing on disk moved.
-    void expect(Outcome outcome, const std::string& what, const std::string& bytes, bool withPrevious = false) {
+    void expect(Outcome outcome, const std::string& what, const std::string& bytes,
+                bool withPrevious = false) {
         SCOPED_TRACE(what);
         writeData("save.json", bytes);
         if (withPrevious) writeData("save.json.prev", real_);
@@ -144,9 +145,11 @@ TEST_F(HostileSaveTest, EveryFieldWithTheWrongType) {
 
 TEST_F(HostileSaveTest, NumbersAtAndBeyondTheEnds) {
     const Json::Value document = realDocument();
-    const Json::Value extremes[] = {Json::Value(2147483647), Json::Value(-2147483647 - 1),
+    const Json::Value extremes[] = {Json::Value(2147483647),
+                                    Json::Value(-2147483647 - 1),
                                     Json::Value(Json::Int64(9223372036854775807LL)),
-                                    Json::Value(Json::UInt64(18446744073709551615ULL)), Json::Value(1e300),
+                                    Json::Value(Json::UInt64(18446744073709551615ULL)),
+                                    Json::Value(1e300),
                                     Json::Value(-1e300)};
     for (const Json::Value& extreme : extremes) {
         Json::Value changed = document;
@@ -173,11 +176,13 @@ TEST_F(HostileSaveTest, NamesThatAreNotTextOrTooLong) {
         {"overlong and surrogate forms", "\xc0\xaf\xed\xa0\x80", 64},
         {"cut in the middle of a character", std::string("\xea\xb9\x80", 2), 64},
         {"10,000 characters", std::string(10000, 'a'), 64},
-        {"10,000 Hangul", [] {
+        {"10,000 Hangul",
+         [] {
              std::string s;
              for (int i = 0; i < 10000; ++i) s += "\xea\xb9\x80";
              return s;
-         }(), 64},
+         }(),
+         64},
         {"a NUL inside", std::string("Ki\0m", 4), 64},
     };
     for (const Case& c : cases) {
@@ -200,8 +205,8 @@ TEST_F(HostileSaveTest, FilesThatAreNoSaveAtAll) {
         std::string bytes;
     } cases[] = {
         {"binary", binary},
-        {"5 MB of a real save's text", std::string(real_.begin(), real_.end() - 2) + "," +
-                                           std::string(5u << 20, ' ') + "]"},
+        {"5 MB of a real save's text",
+         std::string(real_.begin(), real_.end() - 2) + "," + std::string(5u << 20, ' ') + "]"},
         {"no head", R"([{"DATA_ID":"PLAYER","GOLD":5},{"DATA_ID":"GIRL_FRIEND","FIRST_NAME":"x"}])"},
         {"only heads of no kind", R"([{"DATA_ID":"FAMILY","TYPE":8},{"DATA_ID":"FAMILY","TYPE":-1}])"},
         {"deep nesting", "[" + std::string(300, '[') + std::string(301, ']')},

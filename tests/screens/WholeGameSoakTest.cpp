@@ -82,7 +82,8 @@ protected:
     // The screen on show, by its layer's class, for the run's report.
     void noteScreen() {
         engine::Scene* scene = shownScene();
-        if (scene && !scene->getChildren().empty()) screensSeen_.insert(typeid(*scene->getChildren()[0]).name());
+        if (scene && !scene->getChildren().empty())
+            screensSeen_.insert(typeid(*scene->getChildren()[0]).name());
     }
     long taps_ = 0;
 
@@ -115,7 +116,8 @@ protected:
     }
 
     void tapAtItem(const std::vector<engine::MenuItem*>& items) {
-        const engine::Rect box = worldBox(items[static_cast<std::size_t>(below(static_cast<int>(items.size())))]);
+        const engine::Rect box =
+            worldBox(items[static_cast<std::size_t>(below(static_cast<int>(items.size())))]);
         tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
     }
 
@@ -191,9 +193,8 @@ protected:
         for (const std::vector<Human*>* list : {&family, &g->GetGirlfriend()})
             for (Human* h : *list) EXPECT_GE(h->GetLife(), 0);
         // Every member is of one kind and only the first is the head.
-        EXPECT_EQ(static_cast<int>(family.size()),
-                  1 + g->GetWifeNumber(false) + g->GetSonNumber(false) + g->GetDaughterNumber(false) +
-                      g->GetEmployeeCount());
+        EXPECT_EQ(static_cast<int>(family.size()), 1 + g->GetWifeNumber(false) + g->GetSonNumber(false) +
+                                                       g->GetDaughterNumber(false) + g->GetEmployeeCount());
 
         // Written, read into a second game, written from there: the same file.
         GameState* state = GameState::getInstance();
@@ -235,9 +236,10 @@ TEST_P(WholeGameSoakTest, PlaysYearsThroughEveryScreen) {
     std::cout << "seed " << GetParam() << ": " << years << " years (the last game at year "
               << (game() ? game()->GetYears() : -1) << ", " << (game() ? game()->GetFamily().size() : 0)
               << " at home, " << (game() ? game()->GetGirlfriend().size() : 0) << " girlfriends, "
-              << (game() ? game()->GetAncestor().size() : 0) << " ancestors), " << taps_ << " taps, " << games_ << " games in " << seconds
-              << " s; screens visited:";
-    for (std::size_t a = 0; a < std::size(kActivities); ++a) std::cout << " " << kActivities[a].name << " " << visits_[a] << ",";
+              << (game() ? game()->GetAncestor().size() : 0) << " ancestors), " << taps_ << " taps, "
+              << games_ << " games in " << seconds << " s; screens visited:";
+    for (std::size_t a = 0; a < std::size(kActivities); ++a)
+        std::cout << " " << kActivities[a].name << " " << visits_[a] << ",";
     std::cout << "\n  " << screensSeen_.size() << " kinds of screen seen:";
     for (const std::string& name : screensSeen_) std::cout << " " << name;
     std::cout << "\n";

@@ -209,6 +209,9 @@ public:
     int GetYears() const { return years_; }
     void IncreaseYears();
     int GetFan() const { return fan_; }
+    // Votes a head can count on: himself, his wives at home, his grown and his
+    // married children, and the followers (pinned to the int range).
+    int GetSupporterCount();
     void AddFan(int n);
 
     // --- happiness (0..100)

@@ -312,3 +312,8 @@ int GameData::GetHappy() {
     if (gold_ < 0) happy += gold_ / 100;
     return happy < 0 ? 0 : (happy > 100 ? 100 : static_cast<int>(happy));
 }
+
+int GameData::GetSupporterCount() {
+    const long long sum = 1LL + GetWifeNumber(true) + GetChildAdultNumber() + GetChildInLawNumber() + GetFan();
+    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+}

@@ -45,8 +45,7 @@ bool LastElection::setUp() {
     const int adults = game->GetChildAdultNumber();
     const int married = game->GetChildInLawNumber();
     const int fans = game->GetFan();
-    const long long sum = 1LL + wives + adults + married + fans;
-    const int votes = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    const int votes = game->GetSupporterCount();
     won_ = votes > kOpposition;
 
     const engine::Size win = engine::Director::instance().winSize();

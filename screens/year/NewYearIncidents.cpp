@@ -142,8 +142,7 @@ void NewYear::EventElection() {
     const int adults = game->GetChildAdultNumber();
     const int married = game->GetChildInLawNumber();
     const int fans = game->GetFan();
-    const long long sum = 1LL + wives + adults + married + fans;
-    const int votes = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    const int votes = game->GetSupporterCount();
 
     const int x = static_cast<int>(width_ / 2);
     ShowPicture(state->GetResource("ELECTION_EVENT"), x, static_cast<int>(height_ / 2 + kPanelRise), 0);

@@ -98,7 +98,7 @@ bool Propose::setUp(Human* woman) {
     }
 
     char line[256];
-    std::snprintf(line, sizeof line, "%s : %d%%", Text("PROPOSE_RATE"), rate_);
+    std::snprintf(line, sizeof line, "%s: %d%%", Text("PROPOSE_RATE"), rate_);
     engine::Label* rate =
         CreateLabel(this, line, w / 2, employee ? 260 : 134, 40, engine::Color3B(0, 0, 0), 20, -1);
     if (rate) FitLabel(rate, w - 40);
@@ -228,7 +228,7 @@ Propose::Condition Propose::HomeCondition() {
 
 void Propose::PrintCondition(int x, int y, const Condition& condition) {
     char line[512];
-    std::snprintf(line, sizeof line, "%s : %s(%d%%)", condition.title.c_str(), condition.detail.c_str(),
+    std::snprintf(line, sizeof line, "%s: %s(%d%%)", condition.title.c_str(), condition.detail.c_str(),
                   condition.rate);
     engine::Color3B color(0, 0, 0);
     if (condition.rate > 0) color = engine::Color3B(0, 0, 255);

@@ -32,7 +32,7 @@ bool EmployeeListPanel::init(Employee* kind) {
                   GameState::MoneyUnit(kind->GetCost(), GameState::MONEY_MINUS_ONLY));
     if (!shoppanel::Build(this, kind->GetImageFilename(), title, kPayX - kGap, kind->GetInfo())) return false;
     char pay[512];
-    std::snprintf(pay, sizeof pay, "%s : %s", GameState::getInstance()->GetSystemString("PAYMENT"),
+    std::snprintf(pay, sizeof pay, "%s: %s", GameState::getInstance()->GetSystemString("PAYMENT"),
                   GameState::MoneyUnit(kind->GetPay(), GameState::MONEY_MINUS_ONLY));
     engine::Label* label = CreateLabel(this, pay, kPayX, 32, 26, engine::Color3B(0, 0, 0), 20, -1);
     if (!label) return false;

@@ -76,7 +76,7 @@ bool Trial::AddTotals(const TrialRules::Outcome& outcome) {
     char line[256];
     snprintf(line, sizeof line, "%d vs %d", outcome.headTotal, outcome.defendantTotal);
     engine::Label* totals = CreateLabel(this, line, right, 224, 40, black, 20, -1);
-    snprintf(line, sizeof line, "%s : %d%%", state->GetSystemString("WIN_RATE"), outcome.winRate);
+    snprintf(line, sizeof line, "%s: %d%%", state->GetSystemString("WIN_RATE"), outcome.winRate);
     engine::Label* rate = CreateLabel(this, line, right, 174, 40, black, 20, -1);
     std::string stake = state->GetSystemString("IF_LOSE");
     ReplaceString(stake, "%1", GameState::MoneyUnit(outcome.stake, GameState::MONEY_MINUS_ONLY));
@@ -89,7 +89,7 @@ bool Trial::AddTotals(const TrialRules::Outcome& outcome) {
 
 void Trial::PrintCondition(int x, int y, Condition condition) {
     char line[512];
-    snprintf(line, sizeof line, "%s : %s(%d)", condition.title.c_str(), condition.detail.c_str(),
+    snprintf(line, sizeof line, "%s: %s(%d)", condition.title.c_str(), condition.detail.c_str(),
              condition.points);
     const engine::Color3B color = condition.points > 0   ? engine::Color3B(0, 0, 255)
                                   : condition.points < 0 ? engine::Color3B(255, 0, 0)

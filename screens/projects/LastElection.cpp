@@ -61,9 +61,9 @@ bool LastElection::setUp() {
     line("%s", 380, white, Text("FINAL_ELECTION"));
     line("%s %d %s", 340, white, Text("OPPOSITE"), kOpposition, Text("TICKET"));
     line("%s %d %s", 260, engine::Color3B(255, 255, 0), Text("AGREE"), votes, Text("TICKET"));
-    line("%s : 1 / %s : %d", 200, white, Text("ME"), Text("WIFE"), wives);
-    line("%s : %d / %s : %d", 160, white, Text("CHILD"), adults, Text("CHILD_IN_LAW"), married);
-    if (fans > 0) line("%s : %d", 120, white, Text("FANATIC"), fans);
+    line("%s: 1 / %s: %d", 200, white, Text("ME"), Text("WIFE"), wives);
+    line("%s: %d / %s: %d", 160, white, Text("CHILD"), adults, Text("CHILD_IN_LAW"), married);
+    if (fans > 0) line("%s: %d", 120, white, Text("FANATIC"), fans);
     return true;
 }
 

@@ -145,7 +145,7 @@ void ProjectMemberList::CheckTeam() {
 
 void ProjectMemberList::RefreshRate() {
     char text[256];
-    std::snprintf(text, sizeof text, "%s : %d%%", GameState::getInstance()->GetSystemString("PROPOSE_RATE"),
+    std::snprintf(text, sizeof text, "%s: %d%%", GameState::getInstance()->GetSystemString("PROPOSE_RATE"),
                   rate_);
     rateLabel_->setScale(1);
     rateLabel_->setString(text);

@@ -156,7 +156,7 @@ TEST_F(ProposeTest, TheLinesAreColouredBySignAndTheSumIsNotClamped) {
         const Propose::Condition& c = conditions[i];
         SCOPED_TRACE(c.title);
         engine::Label* line =
-            findLabelWithText(c.title + " : " + c.detail + "(" + std::to_string(c.rate) + "%)");
+            findLabelWithText(c.title + ": " + c.detail + "(" + std::to_string(c.rate) + "%)");
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->getPosition(), engine::Vec2(60, 400 - 28 * static_cast<float>(i)));
         const engine::Color3B want = c.rate > 0   ? engine::Color3B(0, 0, 255)
@@ -165,7 +165,7 @@ TEST_F(ProposeTest, TheLinesAreColouredBySignAndTheSumIsNotClamped) {
         EXPECT_TRUE(line->getColor() == want);
     }
     engine::Label* rate =
-        findLabelWithText(t("PROPOSE_RATE") + " : " + std::to_string(screen->GetRate()) + "%");
+        findLabelWithText(t("PROPOSE_RATE") + ": " + std::to_string(screen->GetRate()) + "%");
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->getPositionY(), 134);
 }
@@ -177,7 +177,7 @@ TEST_F(ProposeTest, StaffAreAskedAtOneHundredWithoutConditionsOrBreakingUp) {
     EXPECT_EQ(screen->GetRate(), 100);
     EXPECT_TRUE(screen->GetConditions().empty());
     EXPECT_EQ(menuButton(2), nullptr);
-    engine::Label* rate = findLabelWithText(t("PROPOSE_RATE") + " : 100%");
+    engine::Label* rate = findLabelWithText(t("PROPOSE_RATE") + ": 100%");
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->getPositionY(), 260);
 }

@@ -57,7 +57,7 @@ TEST_F(HireTest, EachKindCostsItsPriceAndJoinsTheFamilyWithItsPay) {
         Hire* screen = open();
         ASSERT_NE(screen, nullptr);
         const std::size_t members = game()->GetFamily().size();
-        EXPECT_TRUE(shows(std::string(text("PAYMENT")) + " : " +
+        EXPECT_TRUE(shows(std::string(text("PAYMENT")) + ": " +
                           GameState::MoneyUnit(c.pay, GameState::MONEY_MINUS_ONLY)));
         // The same draws make the same person: her life is what it would be
         // at birth, less the years she has already lived.

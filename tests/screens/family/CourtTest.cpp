@@ -200,12 +200,12 @@ TEST_F(CourtTest, TheTrialComparesTheTwoAndBackChangesNothing) {
     EXPECT_NE(texts.find("85 vs 10"), std::string::npos) << texts;
     EXPECT_EQ(trial->GetWinRate(), 89);
     EXPECT_EQ(trial->GetMoney(), 1000);
-    EXPECT_NE(findLabelWithText(text("HABIT") + std::string(" : ") + text("HABIT_VIOLENCE") + "(-150)"),
+    EXPECT_NE(findLabelWithText(text("HABIT") + std::string(": ") + text("HABIT_VIOLENCE") + "(-150)"),
               nullptr);
     // The son's side stops after his habit: no lawyer or office lines.
     int lawyerLines = 0;
     for (const std::string& t : labelTexts(shownScene()))
-        lawyerLines += t.rfind(text("JOB_LAWYER") + " :", 0) == 0;
+        lawyerLines += t.rfind(text("JOB_LAWYER") + ":", 0) == 0;
     EXPECT_EQ(lawyerLines, 1);
 
     tap(kBackX, kBarY);

@@ -85,9 +85,9 @@ TEST_F(EndingTest, TheFinalVoteIsWonOnlyAboveAHundredAndFifty) {
         EXPECT_NE(findLabelWithText(text("OPPOSITE") + " 150 " + ticket), nullptr);
         EXPECT_NE(findLabelWithText(text("AGREE") + " " + std::to_string(6 + c.fans) + " " + ticket),
                   nullptr);
-        EXPECT_NE(findLabelWithText(text("ME") + " : 1 / " + text("WIFE") + " : 2"), nullptr);
-        EXPECT_NE(findLabelWithText(text("CHILD") + " : 2 / " + text("CHILD_IN_LAW") + " : 1"), nullptr);
-        EXPECT_NE(findLabelWithText(text("FANATIC") + " : " + std::to_string(c.fans)), nullptr);
+        EXPECT_NE(findLabelWithText(text("ME") + ": 1 / " + text("WIFE") + ": 2"), nullptr);
+        EXPECT_NE(findLabelWithText(text("CHILD") + ": 2 / " + text("CHILD_IN_LAW") + ": 1"), nullptr);
+        EXPECT_NE(findLabelWithText(text("FANATIC") + ": " + std::to_string(c.fans)), nullptr);
 
         tap(kBarRight.x, kBarRight.y);
         settle();

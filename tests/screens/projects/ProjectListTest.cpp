@@ -173,7 +173,7 @@ TEST_F(TeamTest, WarNeedsExactlyOneGeneralInAFullTeam) {
     for (int n = 0; n < 5; ++n) tick(n);  // both generals and three soldiers
     EXPECT_EQ(ticked(), 5);
     EXPECT_FALSE(startEnabled());
-    EXPECT_EQ(rateText(), text("PROPOSE_RATE") + std::string(" : 17%")) << "(40+40+30*3)/10";
+    EXPECT_EQ(rateText(), text("PROPOSE_RATE") + std::string(": 17%")) << "(40+40+30*3)/10";
 
     tick(5);  // a sixth: the team is full
     EXPECT_EQ(ticked(), 5);
@@ -219,7 +219,7 @@ TEST_F(TeamTest, RatesAreSumsOverTheDivisorAndMayPassAHundred) {
         tick(c.team);
         EXPECT_EQ(ticked(), c.team) << "no more than the team size";
         EXPECT_EQ(shown<ProjectMemberList>()->GetRate(), c.rate);
-        EXPECT_EQ(rateText(), text("PROPOSE_RATE") + std::string(" : ") + std::to_string(c.rate) + "%");
+        EXPECT_EQ(rateText(), text("PROPOSE_RATE") + std::string(": ") + std::to_string(c.rate) + "%");
     }
 }
 

@@ -135,7 +135,11 @@ Propose::Condition Propose::AgeCondition() {
     if (d == 0) {
         detail = Text("SAME_AGE");
     } else {
-        detail = Number(std::llabs(d)) + Text("AGE_UNIT") + Text(d > 0 ? "OLDER" : "YOUNGER");
+        // Ages are bounded on load, so the gap fits an int; "1 yr" in English.
+        const long long gap = std::llabs(d);
+        detail = (gap <= INT_MAX ? GameState::CountWithUnit(static_cast<int>(gap), "AGE_UNIT")
+                                 : Number(gap) + Text("AGE_UNIT")) +
+                 Text(d > 0 ? "OLDER" : "YOUNGER");
     }
     return {Text("AGE_DIFFERENT"), detail, Clamped(-10 * d)};
 }

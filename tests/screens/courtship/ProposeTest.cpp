@@ -66,7 +66,7 @@ TEST_F(ProposeTest, EachConditionAtItsBoundary) {
         {"head 5 older", [](ProposeTest& f) { f.woman->SetAge(21); }, 0, -50,
          "5" + t("AGE_UNIT") + t("OLDER")},
         {"head 1 younger", [](ProposeTest& f) { f.woman->SetAge(27); }, 0, 10,
-         "1" + t("AGE_UNIT") + t("YOUNGER")},
+         "1" + t("AGE_UNIT_ONE") + t("YOUNGER")},  // "1 yr younger"
         {"income equals her hope", [](ProposeTest&) {}, 1, 100, income(*this) + " = " + income(*this)},
         {"150 short truncates toward zero",
          [](ProposeTest& f) { f.woman->SetMarryCondition(f.head->GetIncome() + 150); }, 1, 99,

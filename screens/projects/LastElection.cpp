@@ -59,8 +59,10 @@ bool LastElection::setUp() {
     };
     const engine::Color3B white = engine::Color3B::white();
     line("%s", 380, white, Text("FINAL_ELECTION"));
-    line("%s %d %s", 340, white, Text("OPPOSITE"), kOpposition, Text("TICKET"));
-    line("%s %d %s", 260, engine::Color3B(255, 255, 0), Text("AGREE"), votes, Text("TICKET"));
+    // The vote unit carries its own spacing ("150 votes", "150표"), as on the yearly tally.
+    line("%s %s", 340, white, Text("OPPOSITE"), GameState::CountWithUnit(kOpposition, "TICKET").c_str());
+    line("%s %s", 260, engine::Color3B(255, 255, 0), Text("AGREE"),
+         GameState::CountWithUnit(votes, "TICKET").c_str());
     line("%s: 1 / %s: %d", 200, white, Text("ME"), Text("WIFE"), wives);
     line("%s: %d / %s: %d", 160, white, Text("CHILD"), adults, Text("CHILD_IN_LAW"), married);
     if (fans > 0) line("%s: %d", 120, white, Text("FANATIC"), fans);

@@ -82,8 +82,8 @@ TEST_F(EndingTest, TheFinalVoteIsWonOnlyAboveAHundredAndFifty) {
         ASSERT_NE(vote, nullptr);
         EXPECT_EQ(vote->IsWon(), c.won);
         const std::string ticket = text("TICKET");
-        EXPECT_NE(findLabelWithText(text("OPPOSITE") + " 150 " + ticket), nullptr);
-        EXPECT_NE(findLabelWithText(text("AGREE") + " " + std::to_string(6 + c.fans) + " " + ticket),
+        EXPECT_NE(findLabelWithText(text("OPPOSITE") + " 150" + ticket), nullptr);
+        EXPECT_NE(findLabelWithText(text("AGREE") + " " + std::to_string(6 + c.fans) + ticket),
                   nullptr);
         EXPECT_NE(findLabelWithText(text("ME") + ": 1 / " + text("WIFE") + ": 2"), nullptr);
         EXPECT_NE(findLabelWithText(text("CHILD") + ": 2 / " + text("CHILD_IN_LAW") + ": 1"), nullptr);

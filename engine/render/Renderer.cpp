@@ -26,11 +26,15 @@ SDL_Rect roundedRect(float x0, float y0, float x1, float y1) {
 }
 
 // Angles within a hair of a quarter turn snap to it, so 90-degree rotations
-// land on exact pixels.
+// land on exact pixels. The rest are kept to 1/256 of a degree: the same turn
+// reached by another sum (a second lap, a parent's turn) then gives the very
+// same angle, so a kept turned image serves it. Even a 1000-pixel image moves
+// by under 0.07 px for that.
 double snappedDegrees(float radians) {
+    constexpr double kSteps = 256;  // per degree
     double degrees = radians * 180.0 / kPi;
     double quarter = std::round(degrees / 90.0) * 90.0;
-    if (std::fabs(degrees - quarter) < 0.01) degrees = quarter;
+    degrees = std::fabs(degrees - quarter) < 0.01 ? quarter : std::round(degrees * kSteps) / kSteps;
     if (degrees == -180.0) degrees = 180.0;
     return degrees;
 }
@@ -40,26 +44,29 @@ float length(Vec2 v) {
 }
 
 // How SDL_RenderCopyEx has to draw an image whose top edge runs along `u` and
-// left edge along `v` (both in pixels, y down) starting at `topLeft`.
+// left edge along `v` (both in pixels, y down) starting at `topLeft`. The turn
+// and mirroring are read from `turnU` and `turnV`, the same edges taken from
+// the transform's linear part: corner differences carry the rounding of the
+// position, so equal turns at different places would give different angles.
 struct Placement {
     SDL_Rect dst;
     double degrees = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
-bool placeQuad(Vec2 topLeft, Vec2 u, Vec2 v, Placement& out) {
+bool placeQuad(Vec2 topLeft, Vec2 u, Vec2 v, Vec2 turnU, Vec2 turnV, Placement& out) {
     float w = length(u);
     float h = length(v);
     if (w < 1e-4f || h < 1e-4f) return false;
-    float cross = u.x * v.y - u.y * v.x;
+    float cross = turnU.x * turnV.y - turnU.y * turnV.x;
     if (cross >= 0) {
-        out.degrees = snappedDegrees(std::atan2(u.y, u.x));
+        out.degrees = snappedDegrees(std::atan2(turnU.y, turnU.x));
         out.flip = SDL_FLIP_NONE;
     } else {
         // Mirrored: a horizontal flip turned one way or a vertical flip turned
         // the other give the same image; take the smaller turn.
-        double horizontal = snappedDegrees(std::atan2(-u.y, -u.x));
-        double vertical = snappedDegrees(std::atan2(u.y, u.x));
+        double horizontal = snappedDegrees(std::atan2(-turnU.y, -turnU.x));
+        double vertical = snappedDegrees(std::atan2(turnU.y, turnU.x));
         if (std::fabs(horizontal) <= std::fabs(vertical)) {
             out.degrees = horizontal;
             out.flip = SDL_FLIP_HORIZONTAL;
@@ -139,8 +146,12 @@ void Renderer::drawTexture(Texture* texture, const Rect& region, Size quad, cons
     // SDL rotates a turned image in full before clipping it, so an image that
     // lies wholly outside the clip is dropped here.
     if (!touchesClip({topLeft, topRight, bottomLeft, topRight + bottomLeft - topLeft})) return;
+    // The edges' directions in pixels (y down), from the linear part alone.
+    const float s = view_.scale();
+    Vec2 turnU(toDesign.a * quad.width * s, -toDesign.b * quad.width * s);
+    Vec2 turnV(-toDesign.c * quad.height * s, toDesign.d * quad.height * s);
     Placement place;
-    if (!placeQuad(topLeft, topRight - topLeft, bottomLeft - topLeft, place)) return;
+    if (!placeQuad(topLeft, topRight - topLeft, bottomLeft - topLeft, turnU, turnV, place)) return;
 
     SDL_Rect src;
     if (region.size.width > 0 && region.size.height > 0) {

@@ -82,7 +82,7 @@ const Case kCases[] = {
     {"turned off the right", Image::Opaque, kBoth, place(145, 60, 12), Rect(), Rect(), true},
     {"turned off the left", Image::Translucent, kBoth, place(-10, 40, 12), Rect(), Rect(), true},
     {"turned near the top", Image::Translucent, kBoth, place(60, 95, 7), Rect(), Rect(), true},
-    {"turned plain", Image::Translucent, kPlain, place(60, 40, 12), Rect(), Rect(), false},
+    {"turned plain", Image::Translucent, kPlain, place(60, 40, 14), Rect(), Rect(), false},
     {"scaled up", Image::Translucent, kBoth, place(40, 30, 0, 2, 1.5f), Rect(), Rect(), false},
     {"scaled down", Image::Opaque, kTint, place(40, 30, 0, 0.5f, 0.75f), Rect(), Rect(), false},
     {"turned and scaled", Image::Translucent, kBoth, place(60, 40, 25, 1.5f, 1.5f), Rect(), Rect(), true},
@@ -191,6 +191,41 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(blended, draws / 2);  // most land on the surface at least in part
+}
+
+// The same turn drawn at many places, and reached again on a later lap, must
+// come out as one angle: only its first draw is left to SDL, and every draw
+// still gives SDL's pixels for that angle.
+TEST(SoftwareBlend, OneTurnAtManyPlacesIsMadeOnce) {
+    constexpr int kSide = 100;
+    OffscreenTarget bySdl(kSide, kSide, Size(kSide, kSide));
+    OffscreenTarget direct(kSide, kSide, Size(kSide, kSide));
+    direct.renderer().setSoftwareTarget(direct.surface());
+    engine::Renderer::setCurrent(&bySdl.renderer());
+    auto sdlImage = rendertest::adopt(makeTexture(Image::Translucent));
+    engine::Renderer::setCurrent(&direct.renderer());
+    auto directImage = rendertest::adopt(makeTexture(Image::Translucent));
+    int blended = 0, differing = 0;
+    constexpr int kDraws = 60;
+    for (int k = 0; k < kDraws; ++k) {
+        // Places with many fraction bits, turns of 33 degrees plus whole laps.
+        AffineTransform t = place(3.7f + float(k) * 1.37f, 90.3f - float(k) * 1.21f, 33.f + float(k % 4) * 360.f);
+        for (OffscreenTarget* target : {&bySdl, &direct}) {
+            engine::Renderer& r = target->renderer();
+            engine::Texture* texture = target == &bySdl ? sdlImage.get() : directImage.get();
+            r.beginFrame();
+            r.flush();
+            SDL_FillRect(target->surface(), nullptr, 0xC0203040u);
+            r.drawTexture(texture, Rect(), texture->size(), t, kBoth);
+            r.flush();
+        }
+        blended += direct.renderer().blendedDraws();
+        if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) != 0 &&
+            ++differing <= 5)
+            ADD_FAILURE() << "draw " << k << " at " << t.tx << "," << t.ty;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(blended, kDraws - 1);
 }
 
 TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {

@@ -1,4 +1,7 @@
 // The save file: one JSON array of records, written whole with FastWriter.
+#include <string>
+#include <vector>
+
 #include "app/GameState.h"
 #include "app/JsonUtil.h"
 #include "engine/base/Log.h"
@@ -79,21 +82,37 @@ Json::Value GameData::BuildSaveDocument() {
 // What FastWriter makes of BuildSaveDocument(), byte for byte, put together
 // from each record's own text: a list is "[" records joined by "," "]" and a
 // line feed. Persons keep their text between saves (Human::RecordText), so a
-// save writes anew only the records that changed.
+// save writes anew only the records that changed; the whole text is sized
+// once and each record copied into it once.
 std::string GameData::BuildSaveText() {
     Json::FastWriter writer;
     writer.omitEndingLineFeed();
-    std::string text = "[";
-    text += writer.write(BuildPlayerRecord());
-    auto add = [&text](const std::string& record) {
-        text += ',';
-        text += record;
+    // The records written for this save alone; reserved so that the pointers
+    // to them stay put.
+    std::vector<std::string> fresh;
+    fresh.reserve(1 + itemsOnSale_.size() + ancestors_.size() + staffOnOffer_.size());
+    std::vector<const std::string*> records;
+    records.reserve(fresh.capacity() + family_.size() + girlfriends_.size());
+    auto write = [&](const Json::Value& record) {
+        fresh.push_back(writer.write(record));
+        records.push_back(&fresh.back());
     };
-    for (Human* member : family_) add(member->RecordText("FAMILY"));
-    for (Human* woman : girlfriends_) add(woman->RecordText("GIRL_FRIEND"));
-    for (Item* item : itemsOnSale_) add(writer.write(idRecord("ITEM", item->GetID())));
-    for (Ancestor* ancestor : ancestors_) add(writer.write(recordWithId(ancestor->ToJsonData(), "ANCESTOR")));
-    for (Employee* kind : staffOnOffer_) add(writer.write(idRecord("EMPLOYEE", kind->GetID())));
+    write(BuildPlayerRecord());
+    for (Human* member : family_) records.push_back(&member->RecordText("FAMILY"));
+    for (Human* woman : girlfriends_) records.push_back(&woman->RecordText("GIRL_FRIEND"));
+    for (Item* item : itemsOnSale_) write(idRecord("ITEM", item->GetID()));
+    for (Ancestor* ancestor : ancestors_) write(recordWithId(ancestor->ToJsonData(), "ANCESTOR"));
+    for (Employee* kind : staffOnOffer_) write(idRecord("EMPLOYEE", kind->GetID()));
+
+    std::size_t size = 3;  // "[", "]\n"
+    for (const std::string* record : records) size += record->size() + 1;
+    std::string text;
+    text.reserve(size);
+    text += '[';
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) text += ',';
+        text += *records[i];
+    }
     text += "]\n";
     return text;
 }

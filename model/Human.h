@@ -223,6 +223,8 @@ private:
     // The last RecordText and what it was made from (shared_ptr: the type is
     // complete only where it is used).
     std::shared_ptr<SavedRecord> saved_;
+    // Appends the text RecordText keeps.
+    void AppendRecordText(std::string& out, const char* dataId) const;
     Job* job_ = nullptr;
     bool together_ = true;
     bool passed_ = false;

@@ -1,5 +1,7 @@
 #include "model/Ancestor.h"
 
+#include <iterator>
+
 #include "model/GameData.h"
 #include "model/JsonFields.h"
 
@@ -45,6 +47,43 @@ Json::Value Ancestor::ToJsonData() {
     for (bool flag : achievement_) flags.append(flag);
     record["ACHIEVEMENT"] = flags;
     return record;
+}
+
+namespace {
+
+const Ancestor& of(const Human& h) {
+    return static_cast<const Ancestor&>(h);
+}
+
+}  // namespace
+
+void Ancestor::AppendRecordText(std::string& out, const char* dataId) const {
+    using namespace recordtext;
+    // Never freed: a save made while the program ends still finds it.
+    static const Layout* const layout = [] {
+        std::vector<Field> fields = RecordFields();
+        // clang-format off
+        const Field totals[] = {
+            {"GENERATION", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetGeneration()); }},
+            {"GOLD", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetGold()); }},
+            {"CLEAR", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetClear()); }},
+            {"WIFE", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetWife()); }},
+            {"SON", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetSon()); }},
+            {"DAUGHTER", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetDaughter()); }},
+            {"ACHIEVEMENT", [](std::string& o, const Human& h, const char*) {
+                 o += '[';
+                 for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) {
+                     if (i > 0) o += ',';
+                     AppendBool(o, of(h).GetAchievement(i));
+                 }
+                 o += ']';
+             }},
+        };
+        // clang-format on
+        fields.insert(fields.end(), std::begin(totals), std::end(totals));
+        return new Layout(std::move(fields));
+    }();
+    layout->Append(out, *this, dataId);
 }
 
 void Ancestor::AchievementOn(int i) {

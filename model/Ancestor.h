@@ -15,6 +15,7 @@ public:
     Ancestor(const Json::Value& record, GameData* game);
 
     Json::Value ToJsonData() override;
+    void AppendRecordText(std::string& out, const char* dataId) const override;
 
     int GetGeneration() const { return generation_; }
     int GetGold() const { return gold_; }

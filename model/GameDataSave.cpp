@@ -101,7 +101,11 @@ std::string GameData::BuildSaveText() {
     for (Human* member : family_) records.push_back(&member->RecordText("FAMILY"));
     for (Human* woman : girlfriends_) records.push_back(&woman->RecordText("GIRL_FRIEND"));
     for (Item* item : itemsOnSale_) write(idRecord("ITEM", item->GetID()));
-    for (Ancestor* ancestor : ancestors_) write(recordWithId(ancestor->ToJsonData(), "ANCESTOR"));
+    for (Ancestor* ancestor : ancestors_) {
+        fresh.emplace_back();
+        ancestor->AppendRecordText(fresh.back(), "ANCESTOR");
+        records.push_back(&fresh.back());
+    }
     for (Employee* kind : staffOnOffer_) write(idRecord("EMPLOYEE", kind->GetID()));
 
     std::size_t size = 3;  // "[", "]\n"

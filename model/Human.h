@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "model/RecordText.h"
 
 class GameData;
 class Job;
@@ -102,6 +104,8 @@ public:
     // list. The text of the last save is kept and written anew only when a
     // saved value differs, so an unchanged person costs a comparison.
     const std::string& RecordText(const char* dataId);
+    // Appends the record's text as FastWriter writes it, made afresh.
+    virtual void AppendRecordText(std::string& out, const char* dataId) const;
     // Writes every saved value into `record`, over what it held.
     void WriteRecord(Json::Value& record) const;
 
@@ -192,6 +196,8 @@ protected:
     void MarkChanged() { dataChanged_ = true; }
     void ClearChanged() { dataChanged_ = false; }
     void ReadRecord(const Json::Value& record, GameData* game);
+    // The members of a person's record, for AppendRecordText.
+    static std::vector<recordtext::Field> RecordFields();
 
 private:
     // Counts as a man (head, son) or as a woman (wife, daughter) for jobs.
@@ -223,8 +229,6 @@ private:
     // The last RecordText and what it was made from (shared_ptr: the type is
     // complete only where it is used).
     std::shared_ptr<SavedRecord> saved_;
-    // Appends the text RecordText keeps.
-    void AppendRecordText(std::string& out, const char* dataId) const;
     Job* job_ = nullptr;
     bool together_ = true;
     bool passed_ = false;

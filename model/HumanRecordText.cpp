@@ -1,49 +1,8 @@
 // A person's save record kept as text between saves.
 #include <array>
-#include <charconv>
-#include <string_view>
 
 #include "model/Human.h"
 #include "model/Job.h"
-
-namespace {
-
-// What FastWriter writes for each kind of value a record holds. Strings
-// that need no escape are copied as they are (jsoncpp does the same);
-// anything else is jsoncpp's own quoting, and a string holding a NUL, which
-// valueToQuotedString would stop at, goes through FastWriter itself. `text`
-// is followed by a NUL, as a std::string's or a literal's is.
-void AppendString(std::string& out, std::string_view text) {
-    bool plain = true;
-    for (const unsigned char c : text)
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            plain = false;
-            break;
-        }
-    if (plain) {
-        out += '"';
-        out += text;
-        out += '"';
-    } else if (text.find('\0') == std::string_view::npos) {
-        out += Json::valueToQuotedString(text.data());
-    } else {
-        Json::FastWriter writer;
-        writer.omitEndingLineFeed();
-        out += writer.write(Json::Value(std::string(text)));
-    }
-}
-
-void AppendInt(std::string& out, int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
-
-void AppendBool(std::string& out, bool value) {
-    out += value ? "true" : "false";
-}
-
-}  // namespace
 
 // Every value the record is made from, so that equal snapshots mean equal
 // records whatever the setters did or forgot to say.
@@ -93,55 +52,48 @@ struct Human::SavedRecord {
     std::string text;
 };
 
-// FastWriter's text of the record WriteRecord fills, with its "DATA_ID",
-// written straight from the members: FastWriter would look every member up by
-// name again, which is most of its time on a record this flat. The keys come
-// in jsoncpp's own order (bytewise), as FastWriter lists an object's members.
+// The members WriteRecord fills, with the record's "DATA_ID".
+std::vector<recordtext::Field> Human::RecordFields() {
+    using namespace recordtext;
+    // clang-format off
+    return {
+        {"ADVANTAGE", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.advantage_); }},
+        {"AGE", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.age_); }},
+        {"AGE_JOB", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.ageJob_); }},
+        {"AGE_UNIVERSITY", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.ageUniversity_); }},
+        {"ATTR1", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.attr_[ATTR_POW]); }},
+        {"ATTR2", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.attr_[ATTR_INT]); }},
+        {"ATTR3", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.attr_[ATTR_CON]); }},
+        {"ATTR4", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.attr_[ATTR_DEX]); }},
+        {"DATA_ID", [](std::string& out, const Human&, const char* id) { AppendString(out, id); }},
+        {"DIFFICULT", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.difficult_); }},
+        {"DREAM", [](std::string& out, const Human& h, const char*) { AppendString(out, (h.dream_ ? h.dream_ : Job::Fallback())->GetID()); }},
+        {"EXPENDITURE", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.expenditure_); }},
+        {"FACE", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.face_); }},
+        {"FIRST_NAME", [](std::string& out, const Human& h, const char*) { AppendString(out, h.firstName_); }},
+        {"HABIT", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.habit_); }},
+        {"HOBBY", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.hobby_); }},
+        {"INCOME", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.income_); }},
+        {"JOB", [](std::string& out, const Human& h, const char*) { AppendString(out, (h.job_ ? h.job_ : Job::Fallback())->GetID()); }},
+        {"LAST_NAME", [](std::string& out, const Human& h, const char*) { AppendString(out, h.lastName_); }},
+        {"LIFE", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.life_); }},
+        {"MARRIED", [](std::string& out, const Human& h, const char*) { AppendBool(out, h.married_); }},
+        {"MARRY_CONDITION", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.marryCondition_); }},
+        {"PASS", [](std::string& out, const Human& h, const char*) { AppendBool(out, h.passed_); }},
+        {"PREGNANCY", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.pregnancy_); }},
+        {"PROPOSE_COUNT", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.proposeCount_); }},
+        {"SEX", [](std::string& out, const Human& h, const char*) { AppendBool(out, h.sex_); }},
+        {"TOGETHER", [](std::string& out, const Human& h, const char*) { AppendBool(out, h.together_); }},
+        {"TWIN_LEVEL", [](std::string& out, const Human& h, const char*) { AppendInt(out, h.twinLevel_); }},
+        {"TYPE", [](std::string& out, const Human& h, const char*) { AppendInt(out, static_cast<int>(h.type_)); }},
+    };
+    // clang-format on
+}
+
 void Human::AppendRecordText(std::string& out, const char* dataId) const {
-    const Job* dream = dream_ ? dream_ : Job::Fallback();
-    const Job* job = job_ ? job_ : Job::Fallback();
-    auto number = [&out](const char* key, int value) {
-        out += key;
-        AppendInt(out, value);
-    };
-    auto flag = [&out](const char* key, bool value) {
-        out += key;
-        AppendBool(out, value);
-    };
-    auto text = [&out](const char* key, std::string_view value) {
-        out += key;
-        AppendString(out, value);
-    };
-    number("{\"ADVANTAGE\":", advantage_);
-    number(",\"AGE\":", age_);
-    number(",\"AGE_JOB\":", ageJob_);
-    number(",\"AGE_UNIVERSITY\":", ageUniversity_);
-    number(",\"ATTR1\":", attr_[ATTR_POW]);
-    number(",\"ATTR2\":", attr_[ATTR_INT]);
-    number(",\"ATTR3\":", attr_[ATTR_CON]);
-    number(",\"ATTR4\":", attr_[ATTR_DEX]);
-    text(",\"DATA_ID\":", dataId);
-    number(",\"DIFFICULT\":", difficult_);
-    text(",\"DREAM\":", dream->GetID());
-    number(",\"EXPENDITURE\":", expenditure_);
-    number(",\"FACE\":", face_);
-    text(",\"FIRST_NAME\":", firstName_);
-    number(",\"HABIT\":", habit_);
-    number(",\"HOBBY\":", hobby_);
-    number(",\"INCOME\":", income_);
-    text(",\"JOB\":", job->GetID());
-    text(",\"LAST_NAME\":", lastName_);
-    number(",\"LIFE\":", life_);
-    flag(",\"MARRIED\":", married_);
-    number(",\"MARRY_CONDITION\":", marryCondition_);
-    flag(",\"PASS\":", passed_);
-    number(",\"PREGNANCY\":", pregnancy_);
-    number(",\"PROPOSE_COUNT\":", proposeCount_);
-    flag(",\"SEX\":", sex_);
-    flag(",\"TOGETHER\":", together_);
-    number(",\"TWIN_LEVEL\":", twinLevel_);
-    number(",\"TYPE\":", static_cast<int>(type_));
-    out += '}';
+    // Never freed: a save made while the program ends still finds it.
+    static const recordtext::Layout* const layout = new recordtext::Layout(RecordFields());
+    layout->Append(out, *this, dataId);
 }
 
 const std::string& Human::RecordText(const char* dataId) {

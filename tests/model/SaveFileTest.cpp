@@ -269,8 +269,9 @@ TEST_F(SaveFileTest, KeptRecordTextsWriteWhatTheWholeListWould) {
     head->SetFirstName("Jun");
     check("the head changed");
     // Names are quoted as jsoncpp quotes them, whatever bytes they hold.
-    const std::string names[] = {"\xEC\xA7\x80\xED\x98\xB8", "say \"hi\"", "back\\slash", "tab\there",
-                                 "del\x7F", std::string("nul\0byte", 8), "cut\xED\x98", "</b>"};
+    const std::string names[] = {
+        "\xEC\xA7\x80\xED\x98\xB8",  "say \"hi\"",  "back\\slash", "tab\there", "del\x7F",
+        std::string("nul\0byte", 8), "cut\xED\x98", "</b>"};
     for (const std::string& name : names) {
         head->SetLastName(name);
         check(name.c_str());

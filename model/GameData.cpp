@@ -2,6 +2,7 @@
 #include "model/GameData.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/Ancestor.h"
 #include "model/Employee.h"
@@ -65,12 +66,17 @@ void GameData::Init() {
 void GameData::ClearData() {
     // A person can sit in the brother list and the family list at once (while
     // a succession is being chosen); each person is released exactly once.
+    // Sorted to find the doubles: searching the list built so far would cost
+    // a big dynasty half a million comparisons on every load.
     std::vector<Human*> everyone;
+    everyone.reserve(family_.size() + girlfriends_.size() + brothers_.size());
     for (std::vector<Human*>* list : {&family_, &girlfriends_, &brothers_}) {
         for (Human* human : *list)
-            if (human && !contains(everyone, human)) everyone.push_back(human);
+            if (human) everyone.push_back(human);
         list->clear();
     }
+    std::sort(everyone.begin(), everyone.end(), std::less<Human*>());
+    everyone.erase(std::unique(everyone.begin(), everyone.end()), everyone.end());
     releaseAll(everyone);
     itemsOnSale_.clear();
     staffOnOffer_.clear();

@@ -21,11 +21,9 @@ GameSetting::GameSetting() {
 
 void GameSetting::LoadLanguageTable() {
     languages_.clear();
-    Json::Reader reader;
     Json::Value rows;
-    ParseJson("common/data/language.json", rows, reader);
     // A broken table leaves every language unknown rather than half of them.
-    if (!reader.getFormattedErrorMessages().empty() || !rows.isArray()) return;
+    if (!ParseJson("common/data/language.json", rows) || !rows.isArray()) return;
     for (const Json::Value& row : rows) {
         // asString() throws on a number or a list: a row is taken only whole.
         if (!row.isObject() || !row["ID"].isString() || !row["NAME"].isString() || !row["PATH"].isString()) {
@@ -45,10 +43,8 @@ std::string settingPath() {
 // The settings object of a file, or null when it holds none.
 Json::Value readSettings(const std::string& path) {
     if (!safefile::IsRegularFile(path)) return Json::Value();
-    Json::Reader reader;
     Json::Value root;
-    Parse(path, root, reader);
-    if (!reader.getFormattedErrorMessages().empty() || !root.isObject()) return Json::Value();
+    if (!Parse(path, root) || !root.isObject()) return Json::Value();
     return root;
 }
 

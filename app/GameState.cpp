@@ -67,11 +67,9 @@ void GameState::SetLocalJapanese() {
 
 void GameState::ReadTable(const std::string& name, const char* valueKey,
                           std::map<std::string, std::string>& table) {
-    Json::Reader reader;
     Json::Value rows;
-    ParseJson(name.c_str(), rows, reader);
     // A file that broke off part-way contributes nothing, not its first rows.
-    if (!reader.getFormattedErrorMessages().empty() || !rows.isArray()) return;
+    if (!ParseJson(name.c_str(), rows) || !rows.isArray()) return;
     for (const Json::Value& row : rows) {
         if (!row.isObject()) continue;
         const Json::Value& id = row["ID"];

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -12,30 +13,17 @@ void logOpenFailed(const std::string& path) {
     engine::log("open failed : \n %s", path.c_str());
 }
 
-// Deepest bracket nesting of a JSON text, counting only brackets outside
-// strings and comments. The reader recurses once per level, so a hostile file
-// must be turned away before it gets there.
-int nestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = text[i];
-        if (c == '"') {
-            for (++i; i < n && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            // The reader ends a line comment at a carriage return as well.
-            while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            std::size_t end = text.find("*/", i + 2);
-            i = end == std::string::npos ? n : end + 1;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
+// jsoncpp's own reader with the old Reader's grammar (no trailing commas, a
+// byte-order mark is no whitespace). Its depth limit turns a hostile file
+// away before its recursion gets deep; it counts the level of the deepest
+// value, which sits one inside the brackets around it.
+std::unique_ptr<Json::CharReader> newReader() {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    builder["allowTrailingCommas"] = false;
+    builder["skipBom"] = false;
+    builder["stackLimit"] = kMaxJsonDepth + 1;
+    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
 }
 
 }  // namespace
@@ -49,29 +37,29 @@ std::string GetFullPath(const char* name) {
     return whole.substr(0, slash + 1) + whole.substr(slash + 1);
 }
 
-void Parse(std::string path, Json::Value& value, Json::Reader& reader) {
+bool Parse(const std::string& path, Json::Value& value) {
     std::string text;
-    if (!engine::FileUtils::instance().getContents(path, text, kMaxJsonFileBytes) ||
-        nestingDepth(text) > kMaxJsonDepth) {
+    if (!engine::FileUtils::instance().getContents(path, text, kMaxJsonFileBytes)) {
         logOpenFailed(path);
-        return;
+        return false;
     }
     bool parsed = false;
     try {
-        parsed = reader.parse(text.data(), text.data() + text.size(), value, true);
+        parsed = newReader()->parse(text.data(), text.data() + text.size(), &value, nullptr);
     } catch (const std::exception&) {
         // The reader gives up on its own limits by throwing; what it built is unusable.
         value = Json::Value();
     }
     if (!parsed) logOpenFailed(path);
+    return parsed;
 }
 
-void ParseJson(const char* name, Json::Value& value, Json::Reader& reader) {
-    Parse(GetFullPath(name), value, reader);
+bool ParseJson(const char* name, Json::Value& value) {
+    return Parse(GetFullPath(name), value);
 }
 
-void ReadJson(const char* name, Json::Value& value, Json::Reader& reader) {
-    Parse(engine::FileUtils::instance().writablePath() + (name ? name : ""), value, reader);
+bool ReadJson(const char* name, Json::Value& value) {
+    return Parse(engine::FileUtils::instance().writablePath() + (name ? name : ""), value);
 }
 
 void WriteJson(const char* name, Json::Value& value, Json::Writer& writer) {

@@ -18,17 +18,17 @@ constexpr int kMaxJsonDepth = 256;
 std::string GetFullPath(const char* name);
 
 // Reads the whole file at `path` (asset name or full path) and parses it into
-// `value`, keeping comments. A missing, oversized, too deeply nested or invalid
-// file logs "open failed : \n <path>"; a file that could not be read or was
-// rejected leaves `value` untouched, a file that failed to parse leaves what
-// the reader had filled in.
-void Parse(std::string path, Json::Value& value, Json::Reader& reader);
+// `value`, keeping comments. Returns false, and logs "open failed : \n <path>",
+// for a missing, oversized, too deeply nested or invalid file. A file that
+// could not be read leaves `value` untouched, one nested too deeply leaves it
+// null, and one that failed to parse leaves what the reader had filled in.
+bool Parse(const std::string& path, Json::Value& value);
 
 // Parse() of an asset.
-void ParseJson(const char* name, Json::Value& value, Json::Reader& reader);
+bool ParseJson(const char* name, Json::Value& value);
 
 // Parse() of a file in the writable folder.
-void ReadJson(const char* name, Json::Value& value, Json::Reader& reader);
+bool ReadJson(const char* name, Json::Value& value);
 
 // Writes `value` as `writer` formats it to the writable folder. A file that
 // cannot be opened is silently skipped (the old content stays).

@@ -19,9 +19,7 @@ namespace {
 // not even the rows before the point where it broke.
 Json::Value readTable(const std::string& name) {
     Json::Value table;
-    Json::Reader reader;
-    ParseJson(name.c_str(), table, reader);
-    if (!reader.getFormattedErrorMessages().empty() || !table.isArray()) return Json::Value(Json::arrayValue);
+    if (!ParseJson(name.c_str(), table) || !table.isArray()) return Json::Value(Json::arrayValue);
     return table;
 }
 

@@ -48,9 +48,7 @@ std::map<std::string, Stamp>& written() {
 Json::Value readFile(const std::string& path) {
     Json::Value document;
     if (!safefile::IsRegularFile(path)) return Json::Value(Json::arrayValue);
-    Json::Reader reader;
-    Parse(path, document, reader);
-    if (!reader.getFormattedErrorMessages().empty() || !document.isArray())
+    if (!Parse(path, document) || !document.isArray())
         return Json::Value(Json::arrayValue);
     return document;
 }

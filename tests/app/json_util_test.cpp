@@ -22,10 +22,9 @@ TEST(GetFullPath, GameNamesComeBackUnchanged) {
 TEST(ParseJson, ReadsAnAssetWithComments) {
     TempTree tree;
     tree.writeAsset("common/data/t.json", "// rows\n[ {\"ID\": \"A\"} /* one */ ]");
-    Json::Reader reader;
     Json::Value value;
     engine::LogCapture log;
-    ParseJson("common/data/t.json", value, reader);
+    ParseJson("common/data/t.json", value);
     ASSERT_TRUE(value.isArray());
     EXPECT_EQ(value[0]["ID"].asString(), "A");
     EXPECT_EQ(log.count("open failed"), 0);
@@ -35,22 +34,20 @@ TEST(ReadJson, ReadsFromTheWritableFolder) {
     TempTree tree;
     tree.writeData("setting.json", "{\"LANGUAGE\":2}");
     tree.writeAsset("setting.json", "{\"LANGUAGE\":1}");
-    Json::Reader reader;
     Json::Value value;
-    ReadJson("setting.json", value, reader);
+    ReadJson("setting.json", value);
     EXPECT_EQ(value["LANGUAGE"].asInt(), 2);
 }
 
 TEST(Parse, MissingFileLogsAndLeavesTheValueAlone) {
     TempTree tree;
-    Json::Reader reader;
     Json::Value value("untouched");
     engine::LogCapture log;
-    ParseJson("common/data/none.json", value, reader);
+    EXPECT_FALSE(ParseJson("common/data/none.json", value));
     EXPECT_TRUE(log.contains(openFailed("common/data/none.json")));
     EXPECT_EQ(value.asString(), "untouched");
 
-    ReadJson("save3.json", value, reader);
+    ReadJson("save3.json", value);
     EXPECT_TRUE(log.contains(openFailed(tree.dataPath("save3.json"))));
 }
 
@@ -77,17 +74,17 @@ TEST(Parse, DamagedOrHostileFilesAreRejectedWithoutCrashing) {
         {"nul bytes", std::string("\0\0\0\0", 4)},
         {"empty", ""},
         {"only a comment", "// nothing"},
-        // The reader ends a line comment at a carriage return; so must the depth check.
+        {"one level too deep", std::string(kMaxJsonDepth + 1, '[') + "1" + std::string(kMaxJsonDepth + 1, ']')},
+        // Nesting after a comment counts as much as any (a line comment may end at a carriage return).
         {"nesting after a comment ended by CR", "// \r" + std::string(900, '[') + std::string(900, ']')},
         {"nesting after a block comment", "/* [ */" + std::string(900, '[') + std::string(900, ']')},
     };
     TempTree tree;
     for (const Case& c : cases) {
         tree.writeData("save.json", c.text);
-        Json::Reader reader;
         Json::Value value;
         engine::LogCapture log;
-        ReadJson("save.json", value, reader);
+        EXPECT_FALSE(ReadJson("save.json", value)) << c.what;
         EXPECT_TRUE(log.contains(openFailed(tree.dataPath("save.json")))) << c.what;
         EXPECT_FALSE(value.isArray() && value.size() > 0) << c.what;
         EXPECT_FALSE(value.isObject() && value.size() > 0) << c.what;
@@ -97,10 +94,9 @@ TEST(Parse, DamagedOrHostileFilesAreRejectedWithoutCrashing) {
 TEST(Parse, TruncatedFileIsLoggedAndKeepsWhatWasRead) {
     TempTree tree;
     tree.writeData("setting.json", "{\"LANGUAGE\": 2, \"MUSIC\": tr");
-    Json::Reader reader;
     Json::Value value;
     engine::LogCapture log;
-    ReadJson("setting.json", value, reader);
+    EXPECT_FALSE(ReadJson("setting.json", value));
     EXPECT_TRUE(log.contains(openFailed(tree.dataPath("setting.json"))));
     EXPECT_EQ(value["LANGUAGE"].asInt(), 2);
     EXPECT_FALSE(value["MUSIC"].asBool());
@@ -110,15 +106,15 @@ TEST(Parse, ModerateNestingAndBracketsInsideTextsAreFine) {
     TempTree tree;
     const std::string cases[] = {
         std::string(200, '[') + std::string(200, ']'),
+        std::string(kMaxJsonDepth, '[') + "1" + std::string(kMaxJsonDepth, ']'),
         "[\"" + std::string(10000, '[') + "\", \"\\\"[[[\"]",
         "[1] // " + std::string(10000, '['),
     };
     for (const std::string& text : cases) {
         tree.writeAsset("t.json", text);
-        Json::Reader reader;
         Json::Value value;
         engine::LogCapture log;
-        ParseJson("t.json", value, reader);
+        EXPECT_TRUE(ParseJson("t.json", value)) << text.substr(0, 40);
         EXPECT_TRUE(value.isArray()) << text.substr(0, 40);
         EXPECT_EQ(log.count("open failed"), 0) << text.substr(0, 40);
     }
@@ -190,8 +186,7 @@ TEST(WritablePath, ARelativeFolderIsMadeAbsoluteOnce) {
     Json::FastWriter writer;
     ASSERT_TRUE(WriteJsonAtomic("save.json", value, writer));
     Json::Value back;
-    Json::Reader reader;
-    ReadJson("save.json", back, reader);
+    ReadJson("save.json", back);
     EXPECT_EQ(value, back);
 }
 

@@ -170,11 +170,16 @@ const char* screenName(int id) {
 void BM_Screen(benchmark::State& state, int id) {
     // The first opening loads its pictures from disk and renders its texts;
     // later ones find them cached, as a player coming back to a screen does.
-    double coldWorst = 0, warmWorst = 0, total = 0;
+    double coldWorst = 0, warmWorst = 0, total = 0, coldOpen = 0, warmOpen = 0;
     int frames = 0, coldWorstFrame = 0, round = 0;
     for (auto _ : state) {
         Household h = newHousehold();
+        auto openStart = std::chrono::steady_clock::now();
         openScreen(id, h);
+        double openMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - openStart).count();
+        if (round == 0) coldOpen = openMs;
+        if (round > 0) warmOpen = std::max(warmOpen, openMs);
         for (int i = 0; i < kFramesPerScreen; ++i) {
             auto start = std::chrono::steady_clock::now();
             g_runner->frame(platform::Runner::kFixedStep);
@@ -193,6 +198,8 @@ void BM_Screen(benchmark::State& state, int id) {
     state.counters["cold_worst_pct"] = 100.0 * coldWorst / kBudgetMs;
     state.counters["cold_worst_frame"] = coldWorstFrame;
     state.counters["warm_worst_pct"] = 100.0 * warmWorst / kBudgetMs;
+    state.counters["cold_open_pct"] = 100.0 * coldOpen / kBudgetMs;
+    state.counters["warm_open_pct"] = 100.0 * warmOpen / kBudgetMs;
     state.counters["mean_pct"] = frames ? 100.0 * total / frames / kBudgetMs : 0;
 }
 

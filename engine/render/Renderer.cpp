@@ -239,6 +239,14 @@ Renderer::ClipRect Renderer::activeClip() const {
     return clips_.empty() ? viewportClip() : clips_.back();
 }
 
+bool Renderer::wouldShow(Size quad, const AffineTransform& toDesign) const {
+    if (!renderer_ || !canDraw()) return false;
+    Vec2 topLeft = view_.designToPixels(toDesign.apply(Vec2(0, quad.height)));
+    Vec2 topRight = view_.designToPixels(toDesign.apply(Vec2(quad.width, quad.height)));
+    Vec2 bottomLeft = view_.designToPixels(toDesign.apply(Vec2(0, 0)));
+    return touchesClip({topLeft, topRight, bottomLeft, topRight + bottomLeft - topLeft});
+}
+
 bool Renderer::touchesClip(std::initializer_list<Vec2> corners) const {
     float minX = corners.begin()->x, maxX = minX, minY = corners.begin()->y, maxY = minY;
     for (Vec2 p : corners) {

@@ -54,6 +54,10 @@ public:
     // rotation; a negative scale flips the image; skew is not supported.
     void drawTexture(Texture* texture, const Rect& region, Size quad, const AffineTransform& toDesign,
                      Color4B color);
+    // Whether drawTexture would put any pixel of such a quad on the output
+    // now (false outside the clip): lets a node skip costly preparation, such
+    // as rendering text, for a draw that would be dropped.
+    bool wouldShow(Size quad, const AffineTransform& toDesign) const;
     // A filled rectangle of `size` at node-space (0,0) (rotation is ignored
     // for fills: the transformed corners' bounding box is filled).
     void drawRect(Size size, const AffineTransform& toDesign, Color4B color);

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ImagePreloads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RotatedImages.h"
 #include "engine/render/SoftwareBlend.h"
@@ -140,9 +141,14 @@ Texture* TextureCache::addImage(const std::string& path) {
         log("Texture load failed: %s (empty file name)", path.c_str());
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(full.c_str());
+    std::string error;
+    SDL_Surface* surface = ImagePreloads::instance().take(full, error);
+    if (!surface && error.empty()) {
+        surface = IMG_Load(full.c_str());
+        if (!surface) error = IMG_GetError();
+    }
     if (!surface) {
-        log("Texture load failed: %s (%s)", path.c_str(), IMG_GetError());
+        log("Texture load failed: %s (%s)", path.c_str(), error.c_str());
         return nullptr;
     }
     Texture* texture = Texture::fromSurface(surface, path);
@@ -151,7 +157,15 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+void TextureCache::preload(const std::string& path) {
+    if (path.empty()) return;
+    std::string full = FileUtils::instance().fullPathForFilename(path);
+    if (cachedImages().count(full)) return;
+    ImagePreloads::instance().start(full);
+}
+
 void TextureCache::removeAll() {
+    ImagePreloads::instance().clear();
     auto& images = cachedImages();
     std::map<std::string, Texture*> dropped;
     dropped.swap(images);

@@ -58,13 +58,18 @@ private:
     std::unique_ptr<RotatedImages> rotations_;
 };
 
-// Loads images once per path. A missing or broken image logs
+// Loads images once per path, from disk or from a preload. A missing or broken image logs
 // "Texture load failed: <path> (<reason>)" and gives null.
 class TextureCache {
 public:
     static TextureCache& instance();
     // The cache keeps its own reference; retain the texture to keep it past removeAll().
     Texture* addImage(const std::string& path);  // asset name or full path
+    // Starts decoding an image a screen will want soon on a worker thread, so
+    // that addImage later only makes the texture. Nothing happens for an
+    // image already cached or on its way; a bad file is reported by addImage.
+    void preload(const std::string& path);
+    // Also waits for the preloads under way and drops them.
     void removeAll();
     std::size_t count() const;
 };

@@ -64,6 +64,9 @@ void Label::setHorizontalAlignment(TextAlign align) {
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (dirty_) {
+        // Text is rendered when it first shows: a long list's rows below the
+        // clip cost nothing until they scroll in.
+        if (!renderer.wouldShow(getContentSize(), nodeToWorld) || getDisplayedOpacity() == 0) return;
         if (texture_) texture_->release();
         texture_ = shown_.empty() ? nullptr : Fonts::instance().render(shown_, style_);
         dirty_ = false;

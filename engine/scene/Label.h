@@ -1,7 +1,8 @@
 #pragma once
 // TrueType text. The content size is the text's real measured size (the box
 // when one is given); the texture is rendered lazily, on the first draw after
-// the text or style changed. White glyphs are tinted by the label's colour.
+// the text or style changed that puts it on screen (not clipped away, not
+// fully transparent). White glyphs are tinted by the label's colour.
 #include <string>
 
 #include "engine/render/Fonts.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
@@ -25,6 +26,12 @@ void AddPicture(engine::Node* parent, const char* key, int zOrder, int tag) {
     const engine::Vec2 c = Centre();
     CreateSprite(parent, GameState::getInstance()->GetResource(key), static_cast<int>(c.x),
                  static_cast<int>(c.y), zOrder, tag);
+}
+
+// Decoded on a worker while the first beat plays, so the answer's frame
+// only makes the texture.
+void Preload(const char* key) {
+    engine::TextureCache::instance().preload(GameState::getInstance()->GetResource(key));
 }
 
 void RemoveByTag(engine::Node* parent, int tag) {
@@ -77,6 +84,10 @@ bool ProposeAnimation::setUp(int rate, Human* woman) {
     AddPicture(this, "PROPOSE_GROUND", 2, -1);
     CreateLabel(this, "", static_cast<int>(Centre().x), 50, 50, engine::Color3B(0, 0, 0), 20, TAG_RATE);
     RefreshRate();
+    // The pictures of the two later beats, as this outcome will show them.
+    if (success_ || fake_) Preload("PROPOSE_WOMAN2");
+    Preload(success_ ? "PROPOSE_SUCCESS" : "PROPOSE_FAILED");
+    if (!success_ && fake_) Preload("PROPOSE_MAN2");
 
     scheduleOnce([this](float) { MiddleAnimation(); }, kAnswerDelay, "answer");
     return true;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -148,6 +149,48 @@ TEST_F(SceneDrawingTest, ALabelRendersItsTextOnFirstDraw) {
     int lit = 0;
     for (float x = 320 - size.width / 2; x < 320 + size.width / 2; x += 10) lit += at(x, 480).r > 0 ? 1 : 0;
     EXPECT_GT(lit, 0);
+}
+
+// Text is rendered only once it shows; a label that was clipped away or
+// transparent must then look exactly like one shown from the start.
+TEST_F(SceneDrawingTest, AHiddenLabelShowsTheSameTextOnceItComesIntoView) {
+    auto pixels = [this] {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return std::vector<Uint32>(p, p + surface_->h * (surface_->pitch / 4));
+    };
+    Label* shown = Label::create("Brenvale", "", 48);
+    shown->setPosition(320, 480);
+    scene_->addChild(shown);
+    drawFrame();
+    const std::vector<Uint32> expected = pixels();
+    shown->removeFromParent(true);
+
+    // A list's row below its window, then scrolled in.
+    ClipNode* window = ClipNode::create(Size(640, 600));
+    window->setPosition(0, 200);
+    Node* content = Node::create();
+    window->addChild(content);
+    Label* row = Label::create("Brenvale", "", 48);
+    row->setPosition(320, -400);
+    content->addChild(row);
+    scene_->addChild(window);
+    drawFrame();
+    EXPECT_NE(pixels(), expected);
+    content->setPosition(0, 680);
+    drawFrame();
+    EXPECT_EQ(pixels(), expected);
+    window->removeFromParent(true);
+
+    // Faded out, then back.
+    Label* faded = Label::create("Brenvale", "", 48);
+    faded->setPosition(320, 480);
+    faded->setOpacity(0);
+    scene_->addChild(faded);
+    drawFrame();
+    EXPECT_NE(pixels(), expected);
+    faded->setOpacity(255);
+    drawFrame();
+    EXPECT_EQ(pixels(), expected);
 }
 
 TEST_F(SceneDrawingTest, AFadeGoesThroughBlack) {

@@ -1,5 +1,5 @@
-// Image loading through the cache: paths, sharing, failures, and textures
-// outliving their renderer.
+// Image loading through the cache: paths, sharing, failures, preloads, and
+// textures outliving their renderer.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ImagePreloads.h"
 #include "engine/render/Texture.h"
 #include "render/OffscreenTarget.h"
 #include "render/TempDir.h"
@@ -177,4 +178,73 @@ TEST_F(TextureCacheTest, EveryKindOfPngDrawsOverWhatIsUnderIt) {
             expectOver(target.pixel(0, 60), c.cornerAlpha * alpha / 255);
         }
     }
+}
+
+TEST_F(TextureCacheTest, APreloadedImageIsTheImageALoadWouldGive) {
+    OffscreenTarget target(16, 16, engine::Size(16, 16));
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    engine::ImagePreloads& preloads = engine::ImagePreloads::instance();
+    struct Case {
+        const char* name;
+        Uint32 format;
+    };
+    const Case cases[] = {{"rgb", SDL_PIXELFORMAT_RGB24}, {"rgba", SDL_PIXELFORMAT_ARGB8888},
+                          {"palette", SDL_PIXELFORMAT_INDEX8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 0, c.format);
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        if (s->format->palette) {
+            const SDL_Color colours[2] = {{250, 10, 10, 255}, {0, 90, 0, 0}};
+            SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+        }
+        for (int x = 0; x < 5; ++x) {
+            SDL_Rect column{x, 0, 1, 3};
+            SDL_FillRect(s, &column, s->format->palette ? static_cast<Uint32>(x % 2)
+                                                         : SDL_MapRGBA(s->format, 50 * x, 7, 200, 60 * x));
+        }
+        const std::string direct = dir_.file(std::string(c.name) + "-direct.png");
+        const std::string ahead = dir_.file(std::string(c.name) + "-ahead.png");
+        ASSERT_EQ(IMG_SavePNG(s, direct.c_str()), 0) << IMG_GetError();
+        ASSERT_EQ(IMG_SavePNG(s, ahead.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+
+        cache.preload(ahead);
+        EXPECT_TRUE(preloads.isPending(ahead));
+        engine::Texture* loaded = cache.addImage(direct);
+        engine::Texture* preloaded = cache.addImage(ahead);
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(preloaded, nullptr);
+        EXPECT_FALSE(preloads.isPending(ahead));
+        EXPECT_EQ(preloaded->width(), loaded->width());
+        EXPECT_EQ(preloaded->height(), loaded->height());
+        EXPECT_EQ(preloaded->isOpaque(), loaded->isOpaque());
+        EXPECT_EQ(preloaded->pixels(), loaded->pixels());
+        EXPECT_EQ(cache.addImage(ahead), preloaded);
+        cache.preload(ahead);  // cached already: nothing to decode
+        EXPECT_FALSE(preloads.isPending(ahead));
+    }
+}
+
+TEST_F(TextureCacheTest, PreloadsOfBadFilesFailAtTheLoadAndDroppedOnesLeaveNothing) {
+    OffscreenTarget target(16, 16, engine::Size(16, 16));
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    std::ofstream(dir_.file("broken.png")) << "not a png at all";
+    for (const char* path : {"missing.png", "broken.png"}) {
+        SCOPED_TRACE(path);
+        cache.preload(path);
+        engine::LogCapture capture;
+        EXPECT_EQ(cache.addImage(path), nullptr);
+        EXPECT_EQ(capture.count(std::string("Texture load failed: ") + path + " ("), 1);
+        EXPECT_FALSE(engine::ImagePreloads::instance().isPending(dir_.file(path)));
+    }
+
+    // Preloads that nobody took are waited for and freed; the file still loads.
+    writePng(dir_.file("later.png"), 3, 3, 0xFF00FF00u);
+    cache.preload("later.png");
+    cache.preload("later.png");
+    EXPECT_EQ(engine::ImagePreloads::instance().pendingCount(), 1u);
+    cache.removeAll();
+    EXPECT_EQ(engine::ImagePreloads::instance().pendingCount(), 0u);
+    EXPECT_NE(cache.addImage("later.png"), nullptr);
 }

@@ -1,0 +1,74 @@
+#include "engine/render/ImagePreloads.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+namespace engine {
+
+ImagePreloads& ImagePreloads::instance() {
+    static auto* preloads = new ImagePreloads;
+    return *preloads;
+}
+
+// SDL's own threads: SDL frees their per-thread error text when they end.
+int ImagePreloads::decode(void* data) {
+    Job& job = *static_cast<Job*>(data);
+    SDL_Surface* loaded = IMG_Load(job.path.c_str());
+    if (!loaded) {
+        job.error = IMG_GetError();  // SDL keeps errors per thread
+        return 0;
+    }
+    // The layout textures are made from, so the main thread does not convert.
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        job.surface = loaded;
+        return 0;
+    }
+    job.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!job.surface) job.error = SDL_GetError();
+    SDL_FreeSurface(loaded);
+    return 0;
+}
+
+std::unique_ptr<ImagePreloads::Job> ImagePreloads::finish(Running& running) {
+    SDL_WaitThread(running.thread, nullptr);
+    running.thread = nullptr;
+    return std::move(running.job);
+}
+
+void ImagePreloads::start(const std::string& fullPath) {
+    if (fullPath.empty() || pending_.count(fullPath)) return;
+    Running running;
+    running.job = std::make_unique<Job>();
+    running.job->path = fullPath;
+    running.thread = SDL_CreateThread(&ImagePreloads::decode, "image preload", running.job.get());
+    // No thread to be had: the image loads when it is wanted, as without a preload.
+    if (!running.thread) return;
+    pending_.emplace(fullPath, std::move(running));
+}
+
+bool ImagePreloads::isPending(const std::string& fullPath) const {
+    return pending_.count(fullPath) != 0;
+}
+
+SDL_Surface* ImagePreloads::take(const std::string& fullPath, std::string& error) {
+    error.clear();
+    auto found = pending_.find(fullPath);
+    if (found == pending_.end()) return nullptr;
+    std::unique_ptr<Job> job = finish(found->second);
+    pending_.erase(found);
+    error = std::move(job->error);
+    return job->surface;
+}
+
+void ImagePreloads::clear() {
+    std::map<std::string, Running> dropped;
+    dropped.swap(pending_);
+    for (auto& entry : dropped) {
+        std::unique_ptr<Job> job = finish(entry.second);
+        if (job->surface) SDL_FreeSurface(job->surface);
+    }
+}
+
+}  // namespace engine

@@ -174,6 +174,7 @@ bool Runner::redrawAndSave(const std::string& path, std::string& error) {
     renderer_->beginFrame();
     engine::Director::instance().drawScene();
     // Read back before endFrame presents: a presented window frame is gone.
+    renderer_->flush();
     bool saved = backend_->savePng(path, error);
     renderer_->endFrame();
     return saved;
@@ -237,7 +238,10 @@ bool Runner::screenshot(const std::string& path, std::string& error) {
         error = "cannot create the folder " + parent.string() + ": " + ec.message();
         return false;
     }
-    if (backend_->keepsLastFrame()) return backend_->savePng(path, error);
+    if (backend_->keepsLastFrame()) {
+        renderer_->flush();  // what is drawn so far lands before the read
+        return backend_->savePng(path, error);
+    }
     return redrawAndSave(path, error);
 }
 

@@ -85,11 +85,13 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Renderer::~Renderer() {
     if (g_current == this) g_current = nullptr;
+    blend_.reset();  // drops what is still queued, before the textures go
     TextureCache::instance().removeAll();
     Texture::releaseAllOf(renderer_);
 }
 
 void Renderer::setSoftwareTarget(SDL_Surface* surface) {
+    settle();
     blend_.reset(surface && renderer_ ? new SoftwareBlend(renderer_, surface) : nullptr);
 }
 
@@ -114,25 +116,42 @@ void Renderer::beginFrame(Color4B clear) {
         log("Renderer: %d clip(s) left open by the last frame", clipDepth());
         clips_.clear();
     }
+    ClipRect v = viewportClip();
+    const bool tinted = clear.r || clear.g || clear.b;
+    // The software target clears in the bands it draws in, with the same
+    // pixels: the whole output black, then the design area in `clear`.
+    SoftwareBlend::Box whole{0, 0, w, h}, area{v.x, v.y, v.w, v.h};
+    if (blend_ && w > 0 && h > 0 && blend_->fill(whole, Color4B(0, 0, 0, 255), whole) &&
+        (!tinted || blend_->fill(area, Color4B(clear.r, clear.g, clear.b, 255), whole))) {
+        applyClip();
+        return;
+    }
+    settle();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (clear.r || clear.g || clear.b) {
-        ClipRect v = viewportClip();
-        SDL_Rect area{v.x, v.y, v.w, v.h};
+    if (tinted) {
+        SDL_Rect rect{v.x, v.y, v.w, v.h};
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &rect);
     }
     applyClip();
 }
 
+void Renderer::settle() {
+    if (blend_) blend_->finish();
+}
+
 void Renderer::flush() {
-    if (renderer_) SDL_RenderFlush(renderer_);
+    if (!renderer_) return;
+    settle();
+    SDL_RenderFlush(renderer_);
 }
 
 void Renderer::endFrame() {
     if (!renderer_) return;
+    settle();
     SDL_RenderFlush(renderer_);
     SDL_RenderPresent(renderer_);
 }
@@ -168,6 +187,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& region, Size quad, cons
             return;
         }
     }
+    settle();
     SDL_Texture* t = texture->sdl();
     SDL_SetTextureColorMod(t, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t, color.a);
@@ -204,6 +224,12 @@ void Renderer::drawRect(Size size, const AffineTransform& toDesign, Color4B colo
         return;
     // An opaque fill overwrites: the software renderer then fills memory
     // directly instead of blending every pixel, with the same result.
+    if (blend_ && blend_->fill(SoftwareBlend::Box{area.x, area.y, area.w, area.h}, color,
+                               SoftwareBlend::Box{clip.x, clip.y, clip.w, clip.h})) {
+        ++drawCalls_;
+        return;
+    }
+    settle();
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &area);
@@ -215,6 +241,7 @@ void Renderer::drawLine(Vec2 from, Vec2 to, Color4B color, float width) {
     Vec2 a = view_.designToPixels(from);
     Vec2 b = view_.designToPixels(to);
     float pixels = width * view_.scale();
+    settle();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     Vec2 along = b - a;

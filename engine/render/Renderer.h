@@ -32,7 +32,8 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     // The ARGB8888 surface a software renderer draws into (null: none, or not
     // known). Given it, tinted and faded images are blended into it directly,
-    // with pixels identical to SDL's and many times faster.
+    // with pixels identical to SDL's and many times faster; those blends and
+    // opaque fills are queued until flush() or the next SDL draw.
     void setSoftwareTarget(SDL_Surface* surface);
     void setView(const View& view) { view_ = view; }
     const View& view() const { return view_; }
@@ -84,6 +85,9 @@ private:
     // Whether the pixel box around `corners` overlaps the active clip.
     bool touchesClip(std::initializer_list<Vec2> corners) const;
     void applyClip();
+    // Runs the software target's queued draws: before SDL draws or the
+    // output is read.
+    void settle();
     // False while the active clip is empty: nothing may be drawn.
     bool canDraw() const { return !clipEmpty_; }
 

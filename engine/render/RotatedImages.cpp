@@ -70,31 +70,33 @@ bool RotatedImages::Request::operator==(const Request& o) const {
            dstH == o.dstH && degrees == o.degrees && flip == o.flip;
 }
 
-const RotatedImages::Image* RotatedImages::find(const Request& request, const std::uint32_t* pixels,
+std::shared_ptr<const RotatedImages::Image> RotatedImages::find(const Request& request, const std::uint32_t* pixels,
                                                 int width, int height) {
     auto found =
         std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.request == request; });
     if (found == entries_.end()) {
-        entries_.push_front(Entry{request, false, Image{}});
+        entries_.push_front(Entry{request, nullptr});
         trim();
         return nullptr;
     }
     entries_.splice(entries_.begin(), entries_, found);
     Entry& entry = entries_.front();
-    if (!entry.made) {
+    if (!entry.image) {
         std::size_t side = static_cast<std::size_t>(request.dstW) + request.dstH + 8;
         if (side * side * sizeof(std::uint32_t) > kMaxBytes) return nullptr;  // too big to keep
-        if (!turn(request, pixels, width, height, entry.image)) return nullptr;
-        entry.made = true;
-        bytes_ += entry.image.pixels.size() * sizeof(std::uint32_t);
+        auto made = std::make_shared<Image>();
+        if (!turn(request, pixels, width, height, *made)) return nullptr;
+        entry.image = made;
+        bytes_ += made->pixels.size() * sizeof(std::uint32_t);
         trim();
+        return made;
     }
-    return &entries_.front().image;
+    return entry.image;
 }
 
 void RotatedImages::trim() {
     while (!entries_.empty() && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
-        bytes_ -= entries_.back().image.pixels.size() * sizeof(std::uint32_t);
+        if (entries_.back().image) bytes_ -= entries_.back().image->pixels.size() * sizeof(std::uint32_t);
         entries_.pop_back();
     }
 }

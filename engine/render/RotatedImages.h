@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -30,8 +31,9 @@ public:
 
     // The turned image for `request` from the texture's ARGB8888 `pixels`.
     // Null the first time a request is seen (a one-off angle is cheaper left
-    // to SDL) and when SDL fails to make it.
-    const Image* find(const Request& request, const std::uint32_t* pixels, int width, int height);
+    // to SDL) and when SDL fails to make it. Shared, so a blend still queued
+    // keeps its image when the entry is dropped.
+    std::shared_ptr<const Image> find(const Request& request, const std::uint32_t* pixels, int width, int height);
 
     static constexpr std::size_t kMaxEntries = 256;
     static constexpr std::size_t kMaxBytes = 4u << 20;
@@ -39,8 +41,7 @@ public:
 private:
     struct Entry {
         Request request;
-        bool made = false;
-        Image image;
+        std::shared_ptr<const Image> image;  // null until made
     };
     void trim();
 

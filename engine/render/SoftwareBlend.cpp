@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/RotatedImages.h"
 #include "engine/render/Texture.h"
@@ -14,6 +15,10 @@
 
 namespace engine {
 namespace {
+
+// Rows of the surface drawn together by finish(): at 640 pixels a row, a
+// band of 32 keeps well inside a core's second-level cache.
+constexpr int kBandRows = 32;
 
 // Per channel, as SDL's generic blitter: modulate, premultiply a translucent
 // source, then dst = src + (255 - srcA) * dst / 255. Alpha follows the same
@@ -264,13 +269,16 @@ std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
     return list;
 }
 
+bool SoftwareBlend::usable() const {
+    return target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_);
+}
+
 bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, double degrees, int flip,
                          Color4B color, const Box& clip) {
     // SDL blends an unmodulated texture with a fast loop of its own, chosen
     // by CPU and rounding differently: taken over only where it was checked.
     const std::vector<std::uint32_t>& pixels = texture.pixels();
-    if ((isPlain(color) && !plainBlendMatchesSdl()) || pixels.empty() || !texture.sdl()) return false;
-    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_))
+    if ((isPlain(color) && !plainBlendMatchesSdl()) || pixels.empty() || !texture.sdl() || !usable())
         return false;
     // SDL cuts a region reaching outside the texture and stretches the rest.
     const int width = texture.width();
@@ -280,8 +288,9 @@ bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, doubl
 
     if (degrees == 0 && flip == 0) {
         if (dst.w != src.w || dst.h != src.h) return false;  // stretched: SDL's own stepping
-        SDL_RenderFlush(queue_);
-        blendImage(pixels.data() + src.y * width + src.x, src.w, src.h, width, dst.x, dst.y, color, clip);
+        Job job{pixels.data() + src.y * width + src.x, width, dst.x, dst.y, 0, 0, 0, 0, color, 0,
+                RefPtr<Texture>(&texture), nullptr};
+        queue(std::move(job), src.w, src.h, clip);
         return true;
     }
 
@@ -291,28 +300,68 @@ bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, doubl
     if (SDL_GetTextureScaleMode(texture.sdl(), &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
 
     RotatedImages::Request request{src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, flip};
-    const RotatedImages::Image* turned =
+    std::shared_ptr<const RotatedImages::Image> turned =
         texture.rotations().find(request, pixels.data(), width, texture.height());
     if (!turned) return false;
-    SDL_RenderFlush(queue_);
-    blendImage(turned->pixels.data(), turned->width, turned->height, turned->width, dst.x + turned->offsetX,
-               dst.y + turned->offsetY, color, clip);
+    const RotatedImages::Image& image = *turned;
+    Job job{image.pixels.data(), image.width, dst.x + image.offsetX, dst.y + image.offsetY, 0, 0, 0, 0,
+            color, 0, RefPtr<Texture>(), std::move(turned)};
+    queue(std::move(job), image.width, image.height, clip);
     return true;
 }
 
-void SoftwareBlend::blendImage(const std::uint32_t* image, int width, int height, int pitch, int x, int y,
-                               Color4B color, const Box& clip) {
-    int left = std::max({x, clip.x, 0});
-    int top = std::max({y, clip.y, 0});
-    int right = std::min({x + width, clip.x + clip.w, target_->w});
-    int bottom = std::min({y + height, clip.y + clip.h, target_->h});
-    if (left >= right || top >= bottom) return;
-    auto* rows = static_cast<std::uint8_t*>(target_->pixels);
-    for (int row = top; row < bottom; ++row) {
-        auto* out =
-            reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * target_->pitch);
-        blendRow(image + (row - y) * pitch + (left - x), out + left, right - left, color);
+bool SoftwareBlend::fill(const Box& area, Color4B color, const Box& clip) {
+    if (color.a != 255 || !usable()) return false;
+    std::uint32_t value = 0xFF000000u | static_cast<std::uint32_t>(color.r) << 16 |
+                          static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    queue(Job{nullptr, 0, area.x, area.y, 0, 0, 0, 0, color, value, RefPtr<Texture>(), nullptr}, area.w, area.h,
+          clip);
+    return true;
+}
+
+void SoftwareBlend::queue(Job job, int width, int height, const Box& clip) {
+    job.left = std::max({job.x, clip.x, 0});
+    job.top = std::max({job.y, clip.y, 0});
+    job.right = std::min({job.x + width, clip.x + clip.w, target_->w});
+    job.bottom = std::min({job.y + height, clip.y + clip.h, target_->h});
+    if (job.left >= job.right || job.top >= job.bottom) return;
+    jobs_.push_back(std::move(job));
+}
+
+void SoftwareBlend::finish() {
+    if (jobs_.empty()) return;
+    SDL_RenderFlush(queue_);  // what SDL drew before the queued draws lies under them
+    const std::size_t bands = static_cast<std::size_t>((target_->h + kBandRows - 1) / kBandRows);
+    if (bands_.size() < bands) bands_.resize(bands);
+    for (int i = 0; i < static_cast<int>(jobs_.size()); ++i)
+        for (int band = jobs_[i].top / kBandRows; band * kBandRows < jobs_[i].bottom; ++band)
+            bands_[static_cast<std::size_t>(band)].push_back(i);
+    for (std::size_t band = 0; band < bands; ++band) {
+        const int top = static_cast<int>(band) * kBandRows;
+        for (int i : bands_[band]) {
+            const Job& job = jobs_[static_cast<std::size_t>(i)];
+            run(job, std::max(top, job.top), std::min(top + kBandRows, job.bottom));
+        }
+        bands_[band].clear();
     }
+    jobs_.clear();
+}
+
+void SoftwareBlend::run(const Job& job, int top, int bottom) {
+    auto* rows = static_cast<std::uint8_t*>(target_->pixels) + job.left * 4;
+    const std::ptrdiff_t pitch = target_->pitch;
+    const int width = job.right - job.left;
+    if (!job.image) {
+        // One row filled, then copied: the copy is the library's fastest loop.
+        auto* first = reinterpret_cast<std::uint32_t*>(rows + top * pitch);
+        std::fill(first, first + width, job.value);
+        for (int row = top + 1; row < bottom; ++row)
+            std::memcpy(rows + row * pitch, first, static_cast<std::size_t>(width) * 4);
+        return;
+    }
+    const std::uint32_t* from = job.image + (top - job.y) * job.pitch + (job.left - job.x);
+    for (int row = top; row < bottom; ++row, from += job.pitch)
+        blendRow(from, reinterpret_cast<std::uint32_t*>(rows + row * pitch), width, job.color);
 }
 
 }  // namespace engine

@@ -228,6 +228,54 @@ TEST(SoftwareBlend, OneTurnAtManyPlacesIsMadeOnce) {
     EXPECT_EQ(blended, kDraws - 1);
 }
 
+// A whole frame: the clear with its letterbox, opaque fills (which the direct
+// path queues with the blends), and SDL's own draws between them (translucent
+// fills, a stretched image) must land in drawing order, as SDL alone lays them.
+TEST(SoftwareBlend, AFrameOfFillsBlendsAndSdlDrawsMatchesSdl) {
+    const Size design(kWidth, 100);  // scale 1, letterbox rows above and below
+    OffscreenTarget bySdl(kWidth, kHeight, design);
+    OffscreenTarget direct(kWidth, kHeight, design);
+    direct.renderer().setSoftwareTarget(direct.surface());
+    std::vector<engine::RefPtr<engine::Texture>> images;
+    for (OffscreenTarget* target : {&bySdl, &direct}) {
+        engine::Renderer::setCurrent(&target->renderer());
+        images.push_back(rendertest::adopt(makeTexture(Image::Translucent)));
+    }
+    for (OffscreenTarget* target : {&bySdl, &direct}) {
+        engine::Renderer& r = target->renderer();
+        engine::Texture* image = images[target == &bySdl ? 0 : 1].get();
+        r.flush();
+        fillNoise(target->surface(), 5);  // the clear must cover all of it
+        for (int frame = 0; frame < 2; ++frame) {  // the second draws the turn from the kept image
+            r.beginFrame(Color4B(30, 30, 40, 255));
+            r.drawRect(Size(90, 60), place(10, 20, 0), Color4B(200, 60, 20, 255));
+            r.drawTexture(image, Rect(), image->size(), place(30, 30, 0), kBoth);
+            r.drawRect(Size(50, 50), place(40, 10, 0), Color4B(20, 200, 90, 128));
+            r.drawTexture(image, Rect(), image->size(), place(50, 40, 20), kTint);
+            r.drawTexture(image, Rect(), Size(48, 40), place(70, 20, 0), kFaded);  // stretched: SDL's
+            r.drawRect(Size(30, 80), place(100, 5, 0), Color4B(90, 90, 250, 255));
+            r.pushClip(Rect(112, 50, 40, 40));
+            r.drawRect(Size(160, 100), place(0, 0, 0), Color4B(250, 250, 10, 255));
+            r.drawTexture(image, Rect(), image->size(), place(125, 45, 0), kFaded);
+            r.popClip();
+            r.drawTexture(image, Rect(), image->size(), place(140, 90, 0), kBoth);  // over the top edge
+            r.flush();
+        }
+    }
+    EXPECT_GE(direct.renderer().blendedDraws(), 4);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            SDL_Color a = bySdl.pixel(x, y), b = direct.pixel(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+            if (++differing <= 3)
+                ADD_FAILURE() << "pixel (" << x << "," << y << "): SDL " << int(a.r) << "," << int(a.g) << ","
+                              << int(a.b) << "," << int(a.a) << " here " << int(b.r) << "," << int(b.g) << ","
+                              << int(b.b) << "," << int(b.a);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {
     std::mt19937 random(7);
     const Color4B colours[] = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 0),

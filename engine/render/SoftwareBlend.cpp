@@ -176,6 +176,85 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std:
     }
     if (i < count) blendRowSse2(src + i, dst + i, count - i, c);
 }
+
+// Sixteen pixels a step where the CPU has 512-bit vectors; the row's end is
+// read and written through a lane mask, so no narrower form takes the rest.
+#define BRENVALE_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+BRENVALE_AVX512 inline __m512i div255x4(__m512i x) {
+    return _mm512_srli_epi16(_mm512_mulhi_epu16(x, _mm512_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// The alpha lane of every pixel widened to 16-bit lanes (B G R A ...).
+constexpr __mmask32 kAlphaLanes = 0x88888888u;
+
+// Four 16-bit values (b, g, r, a) repeated over every pixel.
+BRENVALE_AVX512 inline __m512i perPixel4(int b, int g, int r, int a) {
+    return _mm512_set4_epi32(a << 16 | r, g << 16 | b, a << 16 | r, g << 16 | b);
+}
+
+BRENVALE_AVX512 inline __m512i spreadAlpha4(__m512i s) {
+    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, 0xFF), 0xFF);
+}
+
+BRENVALE_AVX512 inline __m512i blendWide4(__m512i s, __m512i d, __m512i mod) {
+    const __m512i full = _mm512_set1_epi16(255);
+    s = div255x4(_mm512_mullo_epi16(s, mod));
+    __m512i a = spreadAlpha4(s);
+    __m512i premultiply = _mm512_mask_blend_epi16(kAlphaLanes, a, full);
+    s = div255x4(_mm512_mullo_epi16(s, premultiply));
+    __m512i keep = _mm512_sub_epi16(full, a);
+    return _mm512_add_epi16(s, div255x4(_mm512_mullo_epi16(keep, d)));
+}
+
+BRENVALE_AVX512 inline __m512i plainWide4(__m512i s, __m512i d) {
+    const __m512i full = _mm512_set1_epi16(255);
+    __m512i a = spreadAlpha4(s);
+    __m512i weight = _mm512_mask_blend_epi16(kAlphaLanes, a, full);
+    __m512i mixed = _mm512_add_epi16(_mm512_srli_epi16(_mm512_mullo_epi16(s, weight), 8),
+                                     _mm512_srli_epi16(_mm512_mullo_epi16(d, _mm512_sub_epi16(full, a)), 8));
+    mixed = _mm512_mask_blend_epi16(_mm512_cmpeq_epi16_mask(a, full), mixed, s);
+    return _mm512_mask_blend_epi16(_mm512_cmpeq_epi16_mask(a, _mm512_setzero_si512()), mixed, d);
+}
+
+BRENVALE_AVX512 inline __m512i opaqueWide4(__m512i s, __m512i d, __m512i mod, __m512i premultiply,
+                                           __m512i keep) {
+    s = div255x4(_mm512_mullo_epi16(div255x4(_mm512_mullo_epi16(s, mod)), premultiply));
+    return _mm512_add_epi16(s, div255x4(_mm512_mullo_epi16(keep, d)));
+}
+
+BRENVALE_AVX512 void blendRowAvx512(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
+    const bool plain = isPlain(c);
+    const __m512i mod = perPixel4(c.b, c.g, c.r, c.a);
+    const __m512i premultiply = perPixel4(c.a, c.a, c.a, 255);
+    const __m512i keep = _mm512_set1_epi16(static_cast<short>(255 - c.a));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i alpha = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < count; i += 16) {
+        const __mmask16 lanes =
+            count - i >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << (count - i)) - 1);
+        __m512i s = _mm512_maskz_loadu_epi32(lanes, src + i);
+        const __mmask16 visible = _mm512_test_epi32_mask(s, alpha);
+        if (visible == 0) continue;  // clear pixels change nothing
+        const bool opaque = (_mm512_cmpeq_epi32_mask(_mm512_and_si512(s, alpha), alpha) & lanes) == lanes;
+        if (opaque && plain) {
+            _mm512_mask_storeu_epi32(dst + i, lanes, s);
+            continue;
+        }
+        __m512i d = _mm512_maskz_loadu_epi32(lanes, dst + i);
+        __m512i sl = _mm512_unpacklo_epi8(s, zero), sh = _mm512_unpackhi_epi8(s, zero);
+        __m512i dl = _mm512_unpacklo_epi8(d, zero), dh = _mm512_unpackhi_epi8(d, zero);
+        __m512i lo, hi;
+        if (opaque) {
+            lo = opaqueWide4(sl, dl, mod, premultiply, keep);
+            hi = opaqueWide4(sh, dh, mod, premultiply, keep);
+        } else {
+            lo = plain ? plainWide4(sl, dl) : blendWide4(sl, dl, mod);
+            hi = plain ? plainWide4(sh, dh) : blendWide4(sh, dh, mod);
+        }
+        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_packus_epi16(lo, hi));
+    }
+}
 #endif
 
 using RowBlender = void (*)(const std::uint32_t*, std::uint32_t*, int, Color4B);
@@ -183,6 +262,7 @@ using RowBlender = void (*)(const std::uint32_t*, std::uint32_t*, int, Color4B);
 RowBlender fastestRowBlender() {
 #ifdef BRENVALE_BLEND_X86
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw")) return blendRowAvx512;
     if (__builtin_cpu_supports("avx2")) return blendRowAvx2;
     return blendRowSse2;
 #else
@@ -265,6 +345,7 @@ std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
     list.push_back({"sse2", blendRowSse2});
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) list.push_back({"avx2", blendRowAvx2});
+    if (__builtin_cpu_supports("avx512bw")) list.push_back({"avx512", blendRowAvx512});
 #endif
     return list;
 }

@@ -284,15 +284,15 @@ TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {
     for (const auto& variant : engine::SoftwareBlend::variants()) {
         SCOPED_TRACE(variant.name);
         for (Color4B colour : colours)
-            for (int count : {0, 1, 3, 4, 7, 8, 9, 16, 37}) {
+            for (int count : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 37, 48}) {
                 std::vector<std::uint32_t> src(count), dst(count);
                 // Mixed alpha, then runs wholly opaque or wholly clear (the vector forms take those apart).
                 for (int pattern = 0; pattern < 3; ++pattern) {
                     for (int i = 0; i < count; ++i) {
                         src[i] = static_cast<std::uint32_t>(random());
                         dst[i] = static_cast<std::uint32_t>(random());
-                        bool opaque = pattern == 0 ? i % 5 == 0 : pattern == 1 || i >= 8;
-                        bool clear = pattern == 0 ? i % 7 == 0 : pattern == 2 && i < 8;
+                        bool opaque = pattern == 0 ? i % 5 == 0 : pattern == 1 || i >= 16;
+                        bool clear = pattern == 0 ? i % 7 == 0 : pattern == 2 && i < 16;
                         if (opaque) src[i] |= 0xFF000000u;
                         if (clear) src[i] &= 0x00FFFFFFu;
                     }

@@ -22,17 +22,28 @@ Ancestor::Ancestor(const Json::Value& record, GameData* game) : Human(record, ga
     ReadTotals(record);
 }
 
+namespace {
+
+// An ancestor's own members, in jsoncpp's member order (fields::Collect).
+enum Total { T_ACHIEVEMENT, T_CLEAR, T_DAUGHTER, T_GENERATION, T_GOLD, T_SON, T_WIFE, T_COUNT };
+constexpr std::string_view kTotalKeys[T_COUNT] = {"ACHIEVEMENT", "CLEAR", "DAUGHTER", "GENERATION",
+                                                  "GOLD",        "SON",   "WIFE"};
+static_assert(fields::InMemberOrder(kTotalKeys), "an ancestor's keys must be in jsoncpp's member order");
+
+}  // namespace
+
 void Ancestor::ReadTotals(const Json::Value& record) {
-    using fields::IntIn;
-    generation_ = IntIn(record, "GENERATION", 0, GameData::kSaveCountMax);
-    gold_ = IntIn(record, "GOLD", -GameData::kGoldMax, GameData::kGoldMax);
+    using fields::AsIntIn;
+    const Json::Value* t[T_COUNT];
+    fields::Collect(record, kTotalKeys, t);
+    generation_ = AsIntIn(*t[T_GENERATION], 0, GameData::kSaveCountMax);
+    gold_ = AsIntIn(*t[T_GOLD], -GameData::kGoldMax, GameData::kGoldMax);
     // One mark is drawn per presidency.
-    clear_ = IntIn(record, "CLEAR", 0, GameData::PRESIDENCY_MAX);
-    wife_ = IntIn(record, "WIFE", 0, GameData::kSaveCountMax);
-    son_ = IntIn(record, "SON", 0, GameData::kSaveCountMax);
-    daughter_ = IntIn(record, "DAUGHTER", 0, GameData::kSaveCountMax);
-    const Json::Value& flags = fields::Member(record, "ACHIEVEMENT");
-    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::BoolAt(flags, i);
+    clear_ = AsIntIn(*t[T_CLEAR], 0, GameData::PRESIDENCY_MAX);
+    wife_ = AsIntIn(*t[T_WIFE], 0, GameData::kSaveCountMax);
+    son_ = AsIntIn(*t[T_SON], 0, GameData::kSaveCountMax);
+    daughter_ = AsIntIn(*t[T_DAUGHTER], 0, GameData::kSaveCountMax);
+    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::BoolAt(*t[T_ACHIEVEMENT], i);
 }
 
 Json::Value Ancestor::ToJsonData() {

@@ -24,8 +24,8 @@ std::string slotPath() {
     return engine::FileUtils::instance().writablePath() + slotName();
 }
 
-std::string dataId(const Json::Value& record) {
-    return fields::Text(record, "DATA_ID");
+std::string_view dataId(const Json::Value& record) {
+    return fields::TextOf(record, "DATA_ID");
 }
 
 Json::Value recordWithId(Json::Value record, const char* id) {
@@ -153,30 +153,60 @@ void GameData::ForceSave() {
     Save();
 }
 
+namespace {
+
+// The player record's members in jsoncpp's member order (fields::Collect).
+enum PlayerField {
+    P_ACHIEVEMENT,
+    P_AP,
+    P_ART_COUNT,
+    P_CAR_LV,
+    P_CLEAR,
+    P_FAN,
+    P_GENERATION,
+    P_GOLD,
+    P_HEALTH,
+    P_HOME_LV,
+    P_PROJECT_DONE,
+    P_SPERM_POWER,
+    P_SPERM_SHIELD,
+    P_SPERM_SPEED,
+    P_TUTORIAL,
+    P_YEARS,
+    P_COUNT
+};
+constexpr std::string_view kPlayerKeys[P_COUNT] = {
+    "ACHIEVEMENT",  "AP",          "ART_COUNT", "CAR_LV",  "CLEAR",        "FAN",
+    "GENERATION",   "GOLD",        "HEALTH",    "HOME_LV", "PROJECT_DONE", "SPERM_POWER",
+    "SPERM_SHIELD", "SPERM_SPEED", "TUTORIAL",  "YEARS"};
+static_assert(fields::InMemberOrder(kPlayerKeys), "the player's keys must be in jsoncpp's member order");
+
+}  // namespace
+
 void GameData::ApplyPlayerRecord(const Json::Value& record) {
-    using fields::IntIn;
+    using fields::AsIntIn;
+    const Json::Value* p[P_COUNT];
+    fields::Collect(record, kPlayerKeys, p);
     // Every number is brought into what the game can reach and still add to
     // without overflowing; gold may be owed, never beyond its cap either way.
-    gold_ = IntIn(record, "GOLD", -kGoldMax, kGoldMax);
-    ap_ = IntIn(record, "AP", -kSaveCountMax, kSaveCountMax);
-    health_ = IntIn(record, "HEALTH", 0, kGoldMax);
-    homeLevel_ = IntIn(record, "HOME_LV", 0, LUXURY_LEVELS - 1);
-    carLevel_ = IntIn(record, "CAR_LV", 0, LUXURY_LEVELS - 1);
-    artCount_ = IntIn(record, "ART_COUNT", 0, kSaveCountMax);
+    gold_ = AsIntIn(*p[P_GOLD], -kGoldMax, kGoldMax);
+    ap_ = AsIntIn(*p[P_AP], -kSaveCountMax, kSaveCountMax);
+    health_ = AsIntIn(*p[P_HEALTH], 0, kGoldMax);
+    homeLevel_ = AsIntIn(*p[P_HOME_LV], 0, LUXURY_LEVELS - 1);
+    carLevel_ = AsIntIn(*p[P_CAR_LV], 0, LUXURY_LEVELS - 1);
+    artCount_ = AsIntIn(*p[P_ART_COUNT], 0, kSaveCountMax);
     // The levels pick upgrade prices and divide in the minigame's damage.
-    spermPower_ = IntIn(record, "SPERM_POWER", 0, SPERM_LEVEL_MAX);
-    spermSpeed_ = IntIn(record, "SPERM_SPEED", 0, SPERM_LEVEL_MAX);
-    spermShield_ = IntIn(record, "SPERM_SHIELD", 0, SPERM_LEVEL_MAX);
-    const Json::Value& tutorial = fields::Member(record, "TUTORIAL");
-    for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) tutorial_[i] = fields::BoolAt(tutorial, i);
-    const Json::Value& achievement = fields::Member(record, "ACHIEVEMENT");
+    spermPower_ = AsIntIn(*p[P_SPERM_POWER], 0, SPERM_LEVEL_MAX);
+    spermSpeed_ = AsIntIn(*p[P_SPERM_SPEED], 0, SPERM_LEVEL_MAX);
+    spermShield_ = AsIntIn(*p[P_SPERM_SHIELD], 0, SPERM_LEVEL_MAX);
+    for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) tutorial_[i] = fields::BoolAt(*p[P_TUTORIAL], i);
     for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i)
-        achievement_[i] = fields::Clamp(fields::IntAt(achievement, i), 0, kSaveCountMax);
-    projectDone_ = fields::Bool(record, "PROJECT_DONE");
-    clear_ = IntIn(record, "CLEAR", 0, PRESIDENCY_MAX);
-    generation_ = IntIn(record, "GENERATION", 0, kSaveCountMax);
-    years_ = IntIn(record, "YEARS", 0, kGoldMax);
-    fan_ = IntIn(record, "FAN", 0, kGoldMax);
+        achievement_[i] = fields::Clamp(fields::IntAt(*p[P_ACHIEVEMENT], i), 0, kSaveCountMax);
+    projectDone_ = fields::AsBool(*p[P_PROJECT_DONE]);
+    clear_ = AsIntIn(*p[P_CLEAR], 0, PRESIDENCY_MAX);
+    generation_ = AsIntIn(*p[P_GENERATION], 0, kSaveCountMax);
+    years_ = AsIntIn(*p[P_YEARS], 0, kGoldMax);
+    fan_ = AsIntIn(*p[P_FAN], 0, kGoldMax);
 }
 
 void GameData::Load() {
@@ -191,7 +221,7 @@ void GameData::Load() {
     const Json::Value& document = slot.document;
     for (Json::ArrayIndex index = 0; index < document.size(); ++index) {
         const Json::Value& record = document[index];
-        const std::string kind = dataId(record);
+        const std::string_view kind = dataId(record);
         if (kind == "PLAYER") {
             ApplyPlayerRecord(record);
         } else if ((kind == "FAMILY" || kind == "GIRL_FRIEND" || kind == "ANCESTOR") &&
@@ -202,13 +232,13 @@ void GameData::Load() {
         } else if (kind == "GIRL_FRIEND") {
             girlfriends_.push_back(new Human(record, this));
         } else if (kind == "ITEM") {
-            const std::string id = fields::Text(record, "ID");
+            const std::string_view id = fields::TextOf(record, "ID");
             for (Item* item : items_)
                 if (item->GetID() == id) itemsOnSale_.push_back(item);
         } else if (kind == "ANCESTOR") {
             ancestors_.push_back(new Ancestor(record, this));
         } else if (kind == "EMPLOYEE") {
-            const std::string id = fields::Text(record, "ID");
+            const std::string_view id = fields::TextOf(record, "ID");
             for (Employee* staff : employees_)
                 if (staff->GetID() == id) staffOnOffer_.push_back(staff);
         }

@@ -1,6 +1,7 @@
 // A person's record in the save file.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "app/GameState.h"
 #include "engine/base/Utf8.h"
@@ -26,13 +27,14 @@ const int kAmountMax = GameData::kGoldMax;
 // every label it is shown in.
 const std::size_t kNameMaxBytes = 64;
 
-Job* resolveJob(GameData* game, const std::string& id) {
-    return game ? game->FindJob(id, true) : Job::Fallback();
+Job* resolveJob(GameData* game, std::string_view id) {
+    return game ? game->FindJob(std::string(id), true) : Job::Fallback();
 }
 
 // Valid UTF-8 (bad bytes become U+FFFD) of at most kNameMaxBytes, cut
 // between characters.
-std::string cutText(const std::string& text) {
+std::string cutText(std::string_view chars8) {
+    std::string text(chars8);
     // The common case, a name the game wrote itself, is kept as it is.
     if (text.size() <= kNameMaxBytes && engine::utf8::isValid(text)) return text;
     std::u32string chars = engine::utf8::decode(text);
@@ -46,7 +48,7 @@ std::string cutText(const std::string& text) {
 }
 
 std::string cutName(const Json::Value& record, const char* key) {
-    return cutText(fields::Text(record, key));
+    return cutText(fields::TextOf(record, key));
 }
 
 }  // namespace
@@ -134,8 +136,8 @@ Json::Value Human::ToJsonData() {
 
 namespace {
 
-// The keys of a person's record in jsoncpp's own order (bytewise), so that a
-// record's members, which come in that order too, are matched in one walk.
+// The keys of a person's record in jsoncpp's own order, matched against the
+// record's members in one walk (fields::Collect).
 enum Field {
     F_ADVANTAGE,
     F_AGE,
@@ -168,82 +170,53 @@ enum Field {
     F_COUNT
 };
 
-const char* const kFieldKeys[F_COUNT] = {
+constexpr std::string_view kFieldKeys[F_COUNT] = {
     "ADVANTAGE",       "AGE",        "AGE_JOB",    "AGE_UNIVERSITY", "ATTR1",
     "ATTR2",           "ATTR3",      "ATTR4",      "DIFFICULT",      "DREAM",
     "EXPENDITURE",     "FACE",       "FIRST_NAME", "HABIT",          "HOBBY",
     "INCOME",          "JOB",        "LAST_NAME",  "LIFE",           "MARRIED",
     "MARRY_CONDITION", "PASS",       "PREGNANCY",  "PROPOSE_COUNT",  "SEX",
     "TOGETHER",        "TWIN_LEVEL", "TYPE"};
-
-// jsoncpp's member order: bytes compared up to the shorter length, then the shorter first.
-int compareKey(const char* a, std::size_t aLength, const char* b) {
-    const std::size_t bLength = std::strlen(b);
-    const int order = std::memcmp(a, b, std::min(aLength, bLength));
-    if (order != 0) return order;
-    return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
-}
-
-// Each field's value in the record, or null where the record has none.
-void CollectFields(const Json::Value& record, const Json::Value* out[F_COUNT]) {
-    static const Json::Value none;
-    for (int i = 0; i < F_COUNT; ++i) out[i] = &none;
-    if (!record.isObject()) return;
-    int next = 0;
-    for (auto it = record.begin(); it != record.end() && next < F_COUNT; ++it) {
-        const char* end = nullptr;
-        const char* key = it.memberName(&end);
-        const std::size_t length = static_cast<std::size_t>(end - key);
-        int order = 1;
-        while (next < F_COUNT && (order = compareKey(key, length, kFieldKeys[next])) > 0) ++next;
-        if (next < F_COUNT && order == 0) out[next++] = &*it;
-    }
-}
-
-std::string TextOf(const Json::Value& value) {
-    return value.isString() ? value.asString() : std::string();
-}
-
-int IntIn(const Json::Value& value, int low, int high) {
-    return fields::Clamp(fields::AsInt(value), low, high);
-}
+static_assert(fields::InMemberOrder(kFieldKeys), "a person's keys must be in jsoncpp's member order");
 
 }  // namespace
 
 void Human::ReadRecord(const Json::Value& record, GameData* game) {
+    using fields::AsBool;
+    using fields::AsIntIn;
     const Json::Value* f[F_COUNT];
-    CollectFields(record, f);
-    lastName_ = cutText(TextOf(*f[F_LAST_NAME]));
-    firstName_ = cutText(TextOf(*f[F_FIRST_NAME]));
+    fields::Collect(record, kFieldKeys, f);
+    lastName_ = cutText(fields::AsText(*f[F_LAST_NAME]));
+    firstName_ = cutText(fields::AsText(*f[F_FIRST_NAME]));
     // Values that pick a picture, a text or a table row stay inside their
     // tables even when the file was damaged or written elsewhere. A kind that
     // cannot be known is refused by IsKnownRecord before it gets here.
-    type_ = static_cast<TYPE>(IntIn(*f[F_TYPE], TYPE_HEAD, TYPE_SLAVE));
-    life_ = IntIn(*f[F_LIFE], 0, kAmountMax);
-    sex_ = fields::AsBool(*f[F_SEX]);
-    age_ = IntIn(*f[F_AGE], 0, kAgeMax);
-    income_ = IntIn(*f[F_INCOME], -kAmountMax, kAmountMax);
-    expenditure_ = IntIn(*f[F_EXPENDITURE], -kAmountMax, kAmountMax);
-    marryCondition_ = IntIn(*f[F_MARRY_CONDITION], -kCountMax, kCountMax);
-    face_ = IntIn(*f[F_FACE], 0, kFaceMax);
-    difficult_ = IntIn(*f[F_DIFFICULT], 0, DIFFICULT_MAX);
-    pregnancy_ = IntIn(*f[F_PREGNANCY], 0, kPregnancyMax);
-    twinLevel_ = IntIn(*f[F_TWIN_LEVEL], 0, kCountMax);
-    proposeCount_ = IntIn(*f[F_PROPOSE_COUNT], 0, kCountMax);
+    type_ = static_cast<TYPE>(AsIntIn(*f[F_TYPE], TYPE_HEAD, TYPE_SLAVE));
+    life_ = AsIntIn(*f[F_LIFE], 0, kAmountMax);
+    sex_ = AsBool(*f[F_SEX]);
+    age_ = AsIntIn(*f[F_AGE], 0, kAgeMax);
+    income_ = AsIntIn(*f[F_INCOME], -kAmountMax, kAmountMax);
+    expenditure_ = AsIntIn(*f[F_EXPENDITURE], -kAmountMax, kAmountMax);
+    marryCondition_ = AsIntIn(*f[F_MARRY_CONDITION], -kCountMax, kCountMax);
+    face_ = AsIntIn(*f[F_FACE], 0, kFaceMax);
+    difficult_ = AsIntIn(*f[F_DIFFICULT], 0, DIFFICULT_MAX);
+    pregnancy_ = AsIntIn(*f[F_PREGNANCY], 0, kPregnancyMax);
+    twinLevel_ = AsIntIn(*f[F_TWIN_LEVEL], 0, kCountMax);
+    proposeCount_ = AsIntIn(*f[F_PROPOSE_COUNT], 0, kCountMax);
     // No hobby is a real value; a number that names none reads as that.
     hobby_ = fields::AsInt(*f[F_HOBBY]);
     if (hobby_ < HOBBY_NONE || hobby_ > HOBBY_MAX) hobby_ = HOBBY_NONE;
     // Everybody has one advantage and one habit; there is no "none" to fall back to.
-    advantage_ = IntIn(*f[F_ADVANTAGE], 0, ADVANTAGE_MAX);
-    habit_ = IntIn(*f[F_HABIT], 0, HABIT_MAX);
+    advantage_ = AsIntIn(*f[F_ADVANTAGE], 0, ADVANTAGE_MAX);
+    habit_ = AsIntIn(*f[F_HABIT], 0, HABIT_MAX);
     const Field attrs[ATTR_COUNT] = {F_ATTR1, F_ATTR2, F_ATTR3, F_ATTR4};
-    for (int i = 0; i < ATTR_COUNT; ++i) attr_[i] = IntIn(*f[attrs[i]], 0, kAmountMax);
-    together_ = fields::AsBool(*f[F_TOGETHER]);
-    passed_ = fields::AsBool(*f[F_PASS]);
-    married_ = fields::AsBool(*f[F_MARRIED]);
-    dream_ = resolveJob(game, TextOf(*f[F_DREAM]));
-    job_ = resolveJob(game, TextOf(*f[F_JOB]));
-    ageUniversity_ = IntIn(*f[F_AGE_UNIVERSITY], -1, kAgeMax);
-    ageJob_ = IntIn(*f[F_AGE_JOB], -1, kAgeMax);
+    for (int i = 0; i < ATTR_COUNT; ++i) attr_[i] = AsIntIn(*f[attrs[i]], 0, kAmountMax);
+    together_ = AsBool(*f[F_TOGETHER]);
+    passed_ = AsBool(*f[F_PASS]);
+    married_ = AsBool(*f[F_MARRIED]);
+    dream_ = resolveJob(game, fields::AsText(*f[F_DREAM]));
+    job_ = resolveJob(game, fields::AsText(*f[F_JOB]));
+    ageUniversity_ = AsIntIn(*f[F_AGE_UNIVERSITY], -1, kAgeMax);
+    ageJob_ = AsIntIn(*f[F_AGE_JOB], -1, kAgeMax);
     dataChanged_ = false;
 }

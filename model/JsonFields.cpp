@@ -91,6 +91,37 @@ int Clamp(int value, int low, int high) {
     return value < low ? low : (value > high ? high : value);
 }
 
+int AsIntIn(const Json::Value& value, int low, int high) {
+    return Clamp(AsInt(value), low, high);
+}
+
+std::string_view AsText(const Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end)) return std::string_view();
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+std::string_view TextOf(const Json::Value& object, const char* key) {
+    return AsText(Member(object, key));
+}
+
+void Collect(const Json::Value& object, const std::string_view* keys, std::size_t count,
+             const Json::Value** out) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = &nullValue();
+    if (!object.isObject()) return;
+    std::size_t next = 0;
+    // std::string_view orders bytes as unsigned, as jsoncpp's keys are ordered.
+    for (auto it = object.begin(), end = object.end(); it != end && next < count; ++it) {
+        const char* keyEnd = nullptr;
+        const char* key = it.memberName(&keyEnd);
+        const std::string_view name(key, static_cast<std::size_t>(keyEnd - key));
+        int order = 1;
+        while (next < count && (order = name.compare(keys[next])) > 0) ++next;
+        if (next < count && order == 0) out[next++] = &*it;
+    }
+}
+
 std::string LocalText(const Json::Value& object, const char* key) {
     const std::string id = Text(object, key);
     if (id.empty()) return std::string();

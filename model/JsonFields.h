@@ -5,7 +5,9 @@
 // texts as empty, because tables and saves may come from anywhere.
 #include <json/json.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace fields {
 
@@ -31,6 +33,34 @@ int AsInt(const Json::Value& value);
 bool AsBool(const Json::Value& value);
 
 int Clamp(int value, int low, int high);
+
+// AsInt() brought into [low, high].
+int AsIntIn(const Json::Value& value, int low, int high);
+
+// The characters of a text value without a copy; empty for anything else.
+std::string_view AsText(const Json::Value& value);
+// AsText() of the member `key`.
+std::string_view TextOf(const Json::Value& object, const char* key);
+
+// jsoncpp keeps an object's members sorted bytewise, a prefix before what it
+// begins; keys listed in that order are matched in one walk over the members.
+template <std::size_t N>
+constexpr bool InMemberOrder(const std::string_view (&keys)[N]) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(keys[i - 1] < keys[i])) return false;
+    return true;
+}
+
+// out[i] is the member of `object` under keys[i] (keys in member order), or a
+// null value where there is none or `object` is no object. One walk over the
+// members instead of a look-up per key, which is most of a record's reading.
+void Collect(const Json::Value& object, const std::string_view* keys, std::size_t count,
+             const Json::Value** out);
+
+template <std::size_t N>
+void Collect(const Json::Value& object, const std::string_view (&keys)[N], const Json::Value* (&out)[N]) {
+    Collect(object, keys, N, out);
+}
 
 // The current language's text of the text ID stored under `key` (empty when
 // the key is missing or empty).

@@ -270,6 +270,12 @@ RowBlender fastestRowBlender() {
 #endif
 }
 
+// Picked once; a draw asks for it once, not once a row.
+RowBlender rowBlender() {
+    static const RowBlender blender = fastestRowBlender();
+    return blender;
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
@@ -335,8 +341,7 @@ bool SoftwareBlend::plainBlendMatchesSdl() {
 }
 
 void SoftwareBlend::blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color) {
-    static const RowBlender blender = fastestRowBlender();
-    blender(src, dst, count, color);
+    rowBlender()(src, dst, count, color);
 }
 
 std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
@@ -406,6 +411,12 @@ void SoftwareBlend::queue(Job job, int width, int height, const Box& clip) {
     job.right = std::min({job.x + width, clip.x + clip.w, target_->w});
     job.bottom = std::min({job.y + height, clip.y + clip.h, target_->h});
     if (job.left >= job.right || job.top >= job.bottom) return;
+    // An opaque fill hides whatever queued draw it covers whole (the frame's
+    // clear under a full-screen layer): those need not run.
+    if (!job.image)
+        while (!jobs_.empty() && jobs_.back().left >= job.left && jobs_.back().right <= job.right &&
+               jobs_.back().top >= job.top && jobs_.back().bottom <= job.bottom)
+            jobs_.pop_back();
     jobs_.push_back(std::move(job));
 }
 
@@ -440,9 +451,10 @@ void SoftwareBlend::run(const Job& job, int top, int bottom) {
             std::memcpy(rows + row * pitch, first, static_cast<std::size_t>(width) * 4);
         return;
     }
+    const RowBlender blend = rowBlender();
     const std::uint32_t* from = job.image + (top - job.y) * job.pitch + (job.left - job.x);
     for (int row = top; row < bottom; ++row, from += job.pitch)
-        blendRow(from, reinterpret_cast<std::uint32_t*>(rows + row * pitch), width, job.color);
+        blend(from, reinterpret_cast<std::uint32_t*>(rows + row * pitch), width, job.color);
 }
 
 }  // namespace engine

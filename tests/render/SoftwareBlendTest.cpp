@@ -254,6 +254,8 @@ TEST(SoftwareBlend, AFrameOfFillsBlendsAndSdlDrawsMatchesSdl) {
             r.drawTexture(image, Rect(), image->size(), place(50, 40, 20), kTint);
             r.drawTexture(image, Rect(), Size(48, 40), place(70, 20, 0), kFaded);  // stretched: SDL's
             r.drawRect(Size(30, 80), place(100, 5, 0), Color4B(90, 90, 250, 255));
+            r.drawTexture(image, Rect(), image->size(), place(100, 55, 0), kTint);  // then hidden in part
+            r.drawTexture(image, Rect(), image->size(), place(116, 53, 0), kBoth);  // then hidden whole
             r.pushClip(Rect(112, 50, 40, 40));
             r.drawRect(Size(160, 100), place(0, 0, 0), Color4B(250, 250, 10, 255));
             r.drawTexture(image, Rect(), image->size(), place(125, 45, 0), kFaded);

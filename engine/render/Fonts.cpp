@@ -220,15 +220,16 @@ Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
         height = std::min(height, kMaxTextPixels);
     }
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        log("Text render failed: %s", SDL_GetError());
-        return nullptr;
-    }
-    // Transparent white, so scaled edges never darken.
-    SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+    // The glyph runs first: the texture stops at the lowest of them, so a
+    // box's empty room below the text is neither filled nor copied.
+    struct Run {
+        SDL_Surface* glyphs;
+        int left, top;
+    };
+    std::vector<Run> runs;
     const SDL_Color white{255, 255, 255, 255};
     const int room = wraps(style) ? width : layout.width;
+    int used = 1;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
         int top = static_cast<int>(i) * layout.lineSkip;
@@ -238,9 +239,23 @@ Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
             if (piece.width <= 0) continue;
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), white);
             if (!glyphs) continue;
-            addCoverage(surface, glyphs, left + piece.x, top + layout.ascent - TTF_FontAscent(piece.font));
-            SDL_FreeSurface(glyphs);
+            Run run{glyphs, left + piece.x, top + layout.ascent - TTF_FontAscent(piece.font)};
+            used = std::max(used, run.top + glyphs->h);
+            runs.push_back(run);
         }
+    }
+    height = std::min(height, used);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        // Transparent white, so scaled edges never darken.
+        SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+        for (const Run& run : runs) addCoverage(surface, run.glyphs, run.left, run.top);
+    }
+    for (const Run& run : runs) SDL_FreeSurface(run.glyphs);
+    if (!surface) {
+        log("Text render failed: %s", SDL_GetError());
+        return nullptr;
     }
     Texture* texture = Texture::fromSurface(surface, "text");
     SDL_FreeSurface(surface);

@@ -30,8 +30,9 @@ public:
     // Language code (e.g. "ko", "en", "ja") that picks the default font.
     void setLanguage(const std::string& code);
     const std::string& language() const;
-    // Size of the rendered text in design units (the box when one is given);
-    // the size of render()'s texture. An unknown font name logs
+    // Size of the rendered text in design units (the box when one is given).
+    // render()'s texture is as wide, and as tall down to the text's last
+    // line: a box's empty room below the text is left out. An unknown font name logs
     // "Font not found: <name>, using <file>" once and uses the default font.
     Size measure(const std::string& utf8, const TextStyle& style);
     // Renders white text (colour comes from the label's tint) into a texture

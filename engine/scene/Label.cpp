@@ -72,11 +72,21 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         dirty_ = false;
     }
     if (!texture_) return;
-    // The texture holds the text at its pixel size; the quad is the measured size.
+    // The texture holds the text at its pixel size; the quad is the measured
+    // size, less the room a box leaves below the text (not in the texture).
     std::uint8_t alpha = getDisplayedOpacity();
     if (alpha == 0) return;
     Color3B c = getDisplayedColor();
-    renderer.drawTexture(texture_, Rect(), getContentSize(), nodeToWorld, Color4B(c.r, c.g, c.b, alpha));
+    Size quad = getContentSize();
+    AffineTransform toDesign = nodeToWorld;
+    const float textHeight = static_cast<float>(texture_->height());
+    if (textHeight < quad.height) {
+        AffineTransform down;
+        down.ty = quad.height - textHeight;
+        toDesign = nodeToWorld.concat(down);
+        quad.height = textHeight;
+    }
+    renderer.drawTexture(texture_, Rect(), quad, toDesign, Color4B(c.r, c.g, c.b, alpha));
 }
 
 }  // namespace engine

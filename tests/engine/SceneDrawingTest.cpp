@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -189,6 +190,33 @@ TEST_F(SceneDrawingTest, AHiddenLabelShowsTheSameTextOnceItComesIntoView) {
     drawFrame();
     EXPECT_NE(pixels(), expected);
     faded->setOpacity(255);
+    drawFrame();
+    EXPECT_EQ(pixels(), expected);
+}
+
+// A box's room below its text is not in the texture; the text must still
+// sit at the top of the box, where a box just tall enough puts it.
+TEST_F(SceneDrawingTest, ATallBoxDrawsItsTextAtTheTopLikeABoxJustTallEnough) {
+    auto pixels = [this] {
+        const auto* p = static_cast<const Uint32*>(surface_->pixels);
+        return std::vector<Uint32>(p, p + surface_->h * (surface_->pitch / 4));
+    };
+    const std::string text = "Brenvale keeps its families going for generations";
+    Label* fitted = Label::create(text, "", 48, Size(400, 0));
+    const float textHeight = fitted->getContentSize().height;
+    ASSERT_LT(textHeight, 700);
+    fitted->setAnchorPoint(Vec2(0, 0));
+    fitted->setPosition(100, 900 - textHeight);
+    scene_->addChild(fitted);
+    drawFrame();
+    const std::vector<Uint32> expected = pixels();
+    fitted->removeFromParent(true);
+
+    Label* tall = Label::create(text, "", 48, Size(400, 700));
+    EXPECT_EQ(tall->getContentSize(), Size(400, 700));
+    tall->setAnchorPoint(Vec2(0, 0));
+    tall->setPosition(100, 200);
+    scene_->addChild(tall);
     drawFrame();
     EXPECT_EQ(pixels(), expected);
 }

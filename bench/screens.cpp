@@ -1,7 +1,9 @@
 // Every screen that is built, opened the way the router opens it, on a busy
 // household: its worst update-plus-draw frame over 1.5 s (the fade in, the
 // first draw of every label, the opening animations) as a share of the 60 fps
-// budget. Screens whose row is not written yet are left out.
+// budget. Screens whose row is not written yet are left out. The router call
+// that builds the screen (pictures loaded, nodes made) is timed on its own:
+// in play it lands in the frame of the tap that opened the screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

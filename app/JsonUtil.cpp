@@ -16,10 +16,11 @@ void logOpenFailed(const std::string& path) {
 // jsoncpp's own reader with the old Reader's grammar (no trailing commas, a
 // byte-order mark is no whitespace). Its depth limit turns a hostile file
 // away before its recursion gets deep; it counts the level of the deepest
-// value, which sits one inside the brackets around it.
+// value, which sits one inside the brackets around it. Nothing reads comments
+// back, so none are kept: that is work on every value of every file.
 std::unique_ptr<Json::CharReader> newReader() {
     Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
+    builder["collectComments"] = false;
     builder["allowTrailingCommas"] = false;
     builder["skipBom"] = false;
     builder["stackLimit"] = kMaxJsonDepth + 1;

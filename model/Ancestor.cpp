@@ -18,8 +18,10 @@ Ancestor::Ancestor(const Json::Value& record) : Human(record) {
     ReadTotals(record);
 }
 
-Ancestor::Ancestor(const Json::Value& record, GameData* game) : Human(record, game) {
-    ReadTotals(record);
+Ancestor::Ancestor(const Json::Value& record, GameData* game) : Ancestor(Record(record), game) {}
+
+Ancestor::Ancestor(const Human::Record& record, GameData* game) : Human(record, game) {
+    ReadTotals(record.Source());
 }
 
 namespace {

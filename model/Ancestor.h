@@ -13,6 +13,7 @@ public:
     Ancestor(int generation, int gold, int clear, int wife, int son, int daughter);
     explicit Ancestor(const Json::Value& record);
     Ancestor(const Json::Value& record, GameData* game);
+    Ancestor(const Human::Record& record, GameData* game);
 
     Json::Value ToJsonData() override;
     void AppendRecordText(std::string& out, const char* dataId) const override;

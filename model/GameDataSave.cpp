@@ -24,10 +24,6 @@ std::string slotPath() {
     return engine::FileUtils::instance().writablePath() + slotName();
 }
 
-std::string_view dataId(const Json::Value& record) {
-    return fields::TextOf(record, "DATA_ID");
-}
-
 Json::Value recordWithId(Json::Value record, const char* id) {
     record["DATA_ID"] = id;
     return record;
@@ -220,25 +216,25 @@ void GameData::Load() {
         engine::log("save slot %s read from its previous copy", slotName().c_str());
     const Json::Value& document = slot.document;
     for (Json::ArrayIndex index = 0; index < document.size(); ++index) {
-        const Json::Value& record = document[index];
-        const std::string_view kind = dataId(record);
+        // One walk over the record's members gives its kind and, for a person, the person.
+        const Human::Record record(document[index]);
+        const std::string_view kind = record.DataId();
         if (kind == "PLAYER") {
-            ApplyPlayerRecord(record);
-        } else if ((kind == "FAMILY" || kind == "GIRL_FRIEND" || kind == "ANCESTOR") &&
-                   !Human::IsKnownRecord(record)) {
+            ApplyPlayerRecord(record.Source());
+        } else if ((kind == "FAMILY" || kind == "GIRL_FRIEND" || kind == "ANCESTOR") && !record.IsKnown()) {
             engine::log("save record %u skipped: its TYPE names no kind of person", index);
         } else if (kind == "FAMILY") {
             family_.push_back(new Human(record, this));
         } else if (kind == "GIRL_FRIEND") {
             girlfriends_.push_back(new Human(record, this));
         } else if (kind == "ITEM") {
-            const std::string_view id = fields::TextOf(record, "ID");
+            const std::string_view id = fields::TextOf(record.Source(), "ID");
             for (Item* item : items_)
                 if (item->GetID() == id) itemsOnSale_.push_back(item);
         } else if (kind == "ANCESTOR") {
             ancestors_.push_back(new Ancestor(record, this));
         } else if (kind == "EMPLOYEE") {
-            const std::string_view id = fields::TextOf(record, "ID");
+            const std::string_view id = fields::TextOf(record.Source(), "ID");
             for (Employee* staff : employees_)
                 if (staff->GetID() == id) staffOnOffer_.push_back(staff);
         }

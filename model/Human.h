@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -61,10 +62,27 @@ public:
     explicit Human(TYPE type);
     // A woman met at a place (type 1) or a spouse for a child (types 2, 3).
     Human(Spot* place, TYPE type);
+    // A save record's members as a person reads them, its DATA_ID and TYPE
+    // among them, found in one walk: a load reads each record's members once.
+    class Record {
+    public:
+        enum { kMembers = 29 };
+        explicit Record(const Json::Value& record);
+        const Json::Value& Source() const { return record_; }
+        std::string_view DataId() const;
+        // False when TYPE names no kind of person (IsKnownRecord).
+        bool IsKnown() const;
+
+    private:
+        friend class Human;
+        const Json::Value& record_;
+        const Json::Value* members_[kMembers];
+    };
     // A person read back from a save record; jobs resolve in the running game.
     explicit Human(const Json::Value& record);
     // The same against a given game's job catalogue.
     Human(const Json::Value& record, GameData* game);
+    Human(const Record& record, GameData* game);
     // False when the record's TYPE names no kind of person: such a record is
     // skipped rather than read as some other kind.
     static bool IsKnownRecord(const Json::Value& record);
@@ -195,7 +213,7 @@ protected:
     ~Human() override = default;
     void MarkChanged() { dataChanged_ = true; }
     void ClearChanged() { dataChanged_ = false; }
-    void ReadRecord(const Json::Value& record, GameData* game);
+    void ReadRecord(const Record& record, GameData* game);
     // The members of a person's record, for AppendRecordText.
     static std::vector<recordtext::Field> RecordFields();
 

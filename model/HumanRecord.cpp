@@ -57,20 +57,27 @@ std::string Human::RecordName(const Json::Value& record, const char* key) {
     return cutName(record, key);
 }
 
-bool Human::IsKnownRecord(const Json::Value& record) {
-    const Json::Value& type = fields::Member(record, "TYPE");
-    // A missing TYPE reads 0 like every missing number; a present one must name a kind.
+namespace {
+
+// A missing TYPE reads 0 like every missing number; a present one must name a kind.
+bool isKnownType(const Json::Value& type) {
     if (type.isNull()) return true;
     const bool integer = type.type() == Json::intValue || type.type() == Json::uintValue;
     const int kind = fields::AsInt(type);
-    return integer && kind >= TYPE_HEAD && kind <= TYPE_SLAVE;
+    return integer && kind >= Human::TYPE_HEAD && kind <= Human::TYPE_SLAVE;
 }
 
-Human::Human(const Json::Value& record) {
-    ReadRecord(record, GameState::getGame());
+}  // namespace
+
+bool Human::IsKnownRecord(const Json::Value& record) {
+    return isKnownType(fields::Member(record, "TYPE"));
 }
 
-Human::Human(const Json::Value& record, GameData* game) {
+Human::Human(const Json::Value& record) : Human(Record(record), GameState::getGame()) {}
+
+Human::Human(const Json::Value& record, GameData* game) : Human(Record(record), game) {}
+
+Human::Human(const Record& record, GameData* game) {
     ReadRecord(record, game);
 }
 
@@ -147,6 +154,7 @@ enum Field {
     F_ATTR2,
     F_ATTR3,
     F_ATTR4,
+    F_DATA_ID,
     F_DIFFICULT,
     F_DREAM,
     F_EXPENDITURE,
@@ -171,21 +179,33 @@ enum Field {
 };
 
 constexpr std::string_view kFieldKeys[F_COUNT] = {
-    "ADVANTAGE",       "AGE",        "AGE_JOB",    "AGE_UNIVERSITY", "ATTR1",
-    "ATTR2",           "ATTR3",      "ATTR4",      "DIFFICULT",      "DREAM",
-    "EXPENDITURE",     "FACE",       "FIRST_NAME", "HABIT",          "HOBBY",
-    "INCOME",          "JOB",        "LAST_NAME",  "LIFE",           "MARRIED",
-    "MARRY_CONDITION", "PASS",       "PREGNANCY",  "PROPOSE_COUNT",  "SEX",
-    "TOGETHER",        "TWIN_LEVEL", "TYPE"};
+    "ADVANTAGE",     "AGE",        "AGE_JOB",  "AGE_UNIVERSITY",  "ATTR1",  "ATTR2",
+    "ATTR3",         "ATTR4",      "DATA_ID",  "DIFFICULT",       "DREAM",  "EXPENDITURE",
+    "FACE",          "FIRST_NAME", "HABIT",    "HOBBY",           "INCOME", "JOB",
+    "LAST_NAME",     "LIFE",       "MARRIED",  "MARRY_CONDITION", "PASS",   "PREGNANCY",
+    "PROPOSE_COUNT", "SEX",        "TOGETHER", "TWIN_LEVEL",      "TYPE"};
 static_assert(fields::InMemberOrder(kFieldKeys), "a person's keys must be in jsoncpp's member order");
+static_assert(static_cast<int>(F_COUNT) == static_cast<int>(Human::Record::kMembers),
+              "Human::Record holds one value per key");
 
 }  // namespace
 
-void Human::ReadRecord(const Json::Value& record, GameData* game) {
+Human::Record::Record(const Json::Value& record) : record_(record) {
+    fields::Collect(record, kFieldKeys, members_);
+}
+
+std::string_view Human::Record::DataId() const {
+    return fields::AsText(*members_[F_DATA_ID]);
+}
+
+bool Human::Record::IsKnown() const {
+    return isKnownType(*members_[F_TYPE]);
+}
+
+void Human::ReadRecord(const Record& record, GameData* game) {
     using fields::AsBool;
     using fields::AsIntIn;
-    const Json::Value* f[F_COUNT];
-    fields::Collect(record, kFieldKeys, f);
+    const Json::Value* const* f = record.members_;
     lastName_ = cutText(fields::AsText(*f[F_LAST_NAME]));
     firstName_ = cutText(fields::AsText(*f[F_FIRST_NAME]));
     // Values that pick a picture, a text or a table row stay inside their

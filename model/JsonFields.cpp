@@ -108,7 +108,8 @@ std::string_view TextOf(const Json::Value& object, const char* key) {
 
 void Collect(const Json::Value& object, const std::string_view* keys, std::size_t count,
              const Json::Value** out) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = &nullValue();
+    const Json::Value* none = &nullValue();
+    for (std::size_t i = 0; i < count; ++i) out[i] = none;
     if (!object.isObject()) return;
     std::size_t next = 0;
     // std::string_view orders bytes as unsigned, as jsoncpp's keys are ordered.

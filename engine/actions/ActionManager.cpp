@@ -16,12 +16,14 @@ void ActionManager::addAction(Action* action, Node* target) {
     }
     action->retain();
     entries_.push_back({action, target});
+    running_.insert(action);
     action->startWithTarget(target);
 }
 
 void ActionManager::eraseAt(std::size_t index) {
     Action* action = entries_[index].action;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    running_.erase(action);
     action->stop();
     action->release();
 }
@@ -53,12 +55,13 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 }
 
 bool ActionManager::isRunning(const Action* action) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.action == action; });
+    return running_.count(action) != 0;
 }
 
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
+    running_.clear();
     for (Entry& e : old) {
         e.action->stop();
         e.action->release();

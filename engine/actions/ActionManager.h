@@ -4,6 +4,7 @@
 // Targets are not retained, except while their actions are being stepped,
 // and their actions only advance while the target is running.
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ private:
     };
     void eraseAt(std::size_t index);
     std::vector<Entry> entries_;
+    // The actions in entries_, so that asking whether one still runs (every
+    // action, every frame) does not walk the whole list.
+    std::unordered_set<const Action*> running_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The family tree: every former head in handover order, each row with his
-// totals; nothing happens on a tap; a long line of ancestors scrolls to its end.
+// totals; nothing happens on a tap; a long line of ancestors scrolls to its end,
+// the rows below the window drawn with their texts as they come in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +120,15 @@ TEST_F(AncestorListTest, TwoHundredGenerationsScrollToTheLast) {
     const engine::Rect last = worldBox(rows().back());
     EXPECT_GE(last.minY(), 100);
     EXPECT_LE(last.maxY(), 860);
+    // Its texts, below the window when the list opened, are drawn once they
+    // scroll in: the black title line shows on the panel.
+    int dark = 0;
+    for (float y = last.minY() + 66; y < last.minY() + 86; y += 2)
+        for (float x = last.minX() + 92; x < last.minX() + 300; x += 2) {
+            engine::Color4B c = pixelAt(x, y);
+            dark += c.r + c.g + c.b < 200 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 20);
 }
 
 }  // namespace

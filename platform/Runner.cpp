@@ -5,10 +5,6 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -24,17 +20,6 @@
 
 namespace platform {
 namespace {
-
-// Decoded pictures and rendered texts are megabytes each and short-lived.
-// glibc hands blocks that large back to the kernel when they are freed, and
-// each new one is then faulted in page by page: most of the cost of a
-// screen-sized text (5 ms of a 640 x 760 one; 1.3 ms with the blocks kept).
-void keepLargeBlocksInTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-}
 
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -65,7 +50,6 @@ Runner::~Runner() {
 
 bool Runner::start(std::string& error) {
     shutdown();
-    keepLargeBlocksInTheHeap();
     if (config_.offscreen) OffscreenBackend::selectDummyDrivers();
     // Audio opens lazily in the engine's audio service; a machine without a
     // sound card must still run the game.

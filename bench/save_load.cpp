@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
@@ -139,21 +141,46 @@ void BM_GameLoad(benchmark::State& state) {
         state.SkipWithError("the dynasty did not come back whole");
 }
 
-BENCHMARK(BM_JsoncppWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameSaveEveryoneChanged)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsoncppParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameLoad)->Unit(benchmark::kMillisecond);
+// Other work on a shared machine only ever adds time, so the fastest of the
+// repetitions is the steadiest figure of each; the ratios compare those.
+double fastest(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
 
-// Keeps each benchmark's time per iteration for the ratios.
+void timed(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+}
+
+BENCHMARK(BM_JsoncppWrite)->Apply(timed);
+BENCHMARK(BM_GameSave)->Apply(timed);
+BENCHMARK(BM_GameSaveEveryoneChanged)->Apply(timed);
+BENCHMARK(BM_JsoncppParse)->Apply(timed);
+BENCHMARK(BM_GameLoad)->Apply(timed);
+
+// Keeps each benchmark's time per iteration for the ratios: the fastest of
+// its repetitions when there are several, else its one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastestRun[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                singleRun[name] = run.GetAdjustedRealTime();
+        }
     }
-    std::map<std::string, double> perIteration;
+    const double* perIteration(const std::string& name) const {
+        for (const auto* table : {&fastestRun, &singleRun}) {
+            const auto found = table->find(name);
+            if (found != table->end()) return &found->second;
+        }
+        return nullptr;
+    }
+
+private:
+    std::map<std::string, double> fastestRun, singleRun;
 };
 
 }  // namespace
@@ -166,13 +193,24 @@ int main(int argc, char** argv) {
     setUpGame();
     fillDynasty(GameState::getGame());
 
-    benchmark::Initialize(&argc, argv);
+    // On a shared machine the floor itself swings by half from one run to
+    // the next, so by default each benchmark runs nine times, interleaved with
+    // the others in random order, and the ratios compare the fastest runs.
+    // Flags given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving, aggregatesOnly});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* game, const char* floor) {
-        auto g = reporter.perIteration.find(game), f = reporter.perIteration.find(floor);
-        if (g == reporter.perIteration.end() || f == reporter.perIteration.end() || f->second <= 0) return;
-        std::printf("%-26s %.2f x the jsoncpp floor (%s)\n", game + 3, g->second / f->second, floor + 3);
+        const double* g = reporter.perIteration(game);
+        const double* f = reporter.perIteration(floor);
+        if (!g || !f || *f <= 0) return;
+        std::printf("%-26s %.2f x the jsoncpp floor (%s)\n", game + 3, *g / *f, floor + 3);
     };
     ratio("BM_GameSave", "BM_JsoncppWrite");
     ratio("BM_GameSaveEveryoneChanged", "BM_JsoncppWrite");

@@ -63,6 +63,56 @@ bool turn(const RotatedImages::Request& r, const std::uint32_t* pixels, int widt
         }
     return true;
 }
+
+// A stretched (unturned) copy. SDL stretches by its own stepping, so it is
+// asked for the steps: an image of pixel numbers, each opaque pixel holding
+// its own place in the region, comes back unchanged from a blended stretch
+// (alpha 255 blends to itself), and says for every destination pixel which
+// source pixel SDL took. Those are then gathered from the texture.
+bool stretch(const RotatedImages::Request& r, const std::uint32_t* pixels, int width, RotatedImages::Image& out) {
+    const long count = static_cast<long>(r.srcW) * r.srcH;
+    if (count <= 0 || count >= (1L << 24)) return false;
+    SDL_Surface* numbers = SDL_CreateRGBSurfaceWithFormat(0, r.srcW, r.srcH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, r.dstW, r.dstH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = numbers && canvas && !SDL_MUSTLOCK(numbers);
+    if (ok)
+        for (int y = 0; y < r.srcH; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(numbers->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * numbers->pitch);
+            for (int x = 0; x < r.srcW; ++x) row[x] = 0xFF000000u | static_cast<std::uint32_t>(y * r.srcW + x);
+        }
+    SDL_Renderer* renderer = ok ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    SDL_Texture* texture = renderer ? SDL_CreateTextureFromSurface(renderer, numbers) : nullptr;
+    ok = texture && SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) == 0 &&
+         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) == 0;
+    std::vector<std::uint32_t> steps;
+    if (ok) {
+        SDL_FillRect(canvas, nullptr, 0);
+        const SDL_Rect src{0, 0, r.srcW, r.srcH};
+        const SDL_Rect dst{0, 0, r.dstW, r.dstH};
+        ok = SDL_RenderCopy(renderer, texture, &src, &dst) == 0 && SDL_RenderFlush(renderer) == 0;
+        steps = SoftwareBlend::pixelsOf(canvas);
+        ok = ok && steps.size() == static_cast<std::size_t>(r.dstW) * r.dstH;
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas) SDL_FreeSurface(canvas);
+    if (numbers) SDL_FreeSurface(numbers);
+    if (!ok) return false;
+
+    out = RotatedImages::Image{};
+    out.width = r.dstW;
+    out.height = r.dstH;
+    out.pixels.resize(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::uint32_t step = steps[i];
+        const long at = static_cast<long>(step & 0xFFFFFFu);
+        if ((step >> 24) != 0xFF || at >= count) return false;  // not SDL's stepping after all
+        out.pixels[i] = pixels[static_cast<std::ptrdiff_t>(r.srcY + at / r.srcW) * width + r.srcX + at % r.srcW];
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RotatedImages::Request::operator==(const Request& o) const {
@@ -82,10 +132,13 @@ std::shared_ptr<const RotatedImages::Image> RotatedImages::find(const Request& r
     entries_.splice(entries_.begin(), entries_, found);
     Entry& entry = entries_.front();
     if (!entry.image) {
+        const bool turned = request.degrees != 0 || request.flip != 0;
         std::size_t side = static_cast<std::size_t>(request.dstW) + request.dstH + 8;
-        if (side * side * sizeof(std::uint32_t) > kMaxBytes) return nullptr;  // too big to keep
+        std::size_t area = turned ? side * side : static_cast<std::size_t>(request.dstW) * request.dstH;
+        if (area * sizeof(std::uint32_t) > kMaxBytes) return nullptr;  // too big to keep
         auto made = std::make_shared<Image>();
-        if (!turn(request, pixels, width, height, *made)) return nullptr;
+        if (turned ? !turn(request, pixels, width, height, *made) : !stretch(request, pixels, width, *made))
+            return nullptr;
         entry.image = made;
         bytes_ += made->pixels.size() * sizeof(std::uint32_t);
         trim();

@@ -1,8 +1,9 @@
 #pragma once
-// Turned and mirrored copies of one texture, made by SDL's own software
-// rotation and kept by exact angle, flip, region and size: SDL makes a new
-// turned surface on every SDL_RenderCopyEx, while a sprite turning by fixed
-// steps asks for the same few angles over and over.
+// Turned, mirrored and stretched copies of one texture, made by SDL's own
+// software rotation and stretching and kept by exact angle, flip, region and
+// size: SDL makes a new turned surface on every SDL_RenderCopyEx, while a
+// sprite turning by fixed steps asks for the same few angles over and over,
+// and a stretched one is drawn by SDL's slowest per-pixel loop.
 #include <cstddef>
 #include <cstdint>
 #include <list>

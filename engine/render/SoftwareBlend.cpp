@@ -90,8 +90,7 @@ inline __m128i plainWide(__m128i s, __m128i d) {
     return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
 }
 
-void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
-    const bool plain = isPlain(c);
+void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c, bool plain) {
     const __m128i mod = _mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
     const __m128i zero = _mm_setzero_si128();
     int i = 0;
@@ -105,7 +104,7 @@ void blendRowSse2(const std::uint32_t* src, std::uint32_t* dst, int count, Color
         __m128i hi = plain ? plainWide(sh, dh) : blendWide(sh, dh, mod);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
-    if (i < count) SoftwareBlend::blendRowScalar(src + i, dst + i, count - i, c);
+    if (i < count) SoftwareBlend::blendRowScalar(src + i, dst + i, count - i, c, plain);
 }
 
 __attribute__((target("avx2"))) inline __m256i div255x2(__m256i x) {
@@ -142,8 +141,7 @@ __attribute__((target("avx2"))) inline __m256i opaqueWide2(__m256i s, __m256i d,
 }
 
 __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std::uint32_t* dst, int count,
-                                                  Color4B c) {
-    const bool plain = isPlain(c);
+                                                  Color4B c, bool plain) {
     const __m256i mod =
         _mm256_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
     const short a = c.a, keepA = static_cast<short>(255 - c.a);
@@ -174,7 +172,7 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* src, std:
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
     }
-    if (i < count) blendRowSse2(src + i, dst + i, count - i, c);
+    if (i < count) blendRowSse2(src + i, dst + i, count - i, c, plain);
 }
 
 // Sixteen pixels a step where the CPU has 512-bit vectors; the row's end is
@@ -223,8 +221,8 @@ BRENVALE_AVX512 inline __m512i opaqueWide4(__m512i s, __m512i d, __m512i mod, __
     return _mm512_add_epi16(s, div255x4(_mm512_mullo_epi16(keep, d)));
 }
 
-BRENVALE_AVX512 void blendRowAvx512(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
-    const bool plain = isPlain(c);
+BRENVALE_AVX512 void blendRowAvx512(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c,
+                                    bool plain) {
     const __m512i mod = perPixel4(c.b, c.g, c.r, c.a);
     const __m512i premultiply = perPixel4(c.a, c.a, c.a, 255);
     const __m512i keep = _mm512_set1_epi16(static_cast<short>(255 - c.a));
@@ -257,7 +255,7 @@ BRENVALE_AVX512 void blendRowAvx512(const std::uint32_t* src, std::uint32_t* dst
 }
 #endif
 
-using RowBlender = void (*)(const std::uint32_t*, std::uint32_t*, int, Color4B);
+using RowBlender = void (*)(const std::uint32_t*, std::uint32_t*, int, Color4B, bool);
 
 RowBlender fastestRowBlender() {
 #ifdef BRENVALE_BLEND_X86
@@ -291,8 +289,9 @@ std::vector<std::uint32_t> SoftwareBlend::pixelsOf(SDL_Surface* argb) {
     return out;
 }
 
-void SoftwareBlend::blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c) {
-    if (isPlain(c)) {
+void SoftwareBlend::blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B c,
+                                  bool plain) {
+    if (plain) {
         for (int i = 0; i < count; ++i) dst[i] = plainPixel(src[i], dst[i]);
         return;
     }
@@ -327,7 +326,7 @@ bool SoftwareBlend::plainBlendMatchesSdl() {
             ok = SDL_RenderCopy(renderer, texture, &area, &area) == 0;
             for (int y = area.y; y < area.y + area.h; ++y)
                 blendRowScalar(pixels + y * kSide + area.x, want.data() + y * kSide + area.x, area.w,
-                               Color4B(255, 255, 255, 255));
+                               Color4B(255, 255, 255, 255), true);
         }
         ok = ok && SDL_RenderFlush(renderer) == 0 &&
              std::equal(want.begin(), want.end(), static_cast<const std::uint32_t*>(canvas->pixels));
@@ -341,7 +340,7 @@ bool SoftwareBlend::plainBlendMatchesSdl() {
 }
 
 void SoftwareBlend::blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color) {
-    rowBlender()(src, dst, count, color);
+    rowBlender()(src, dst, count, color, isPlain(color));
 }
 
 std::vector<SoftwareBlend::Variant> SoftwareBlend::variants() {
@@ -372,8 +371,17 @@ bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, doubl
         src.y + src.h > texture.height())
         return false;
 
-    if (degrees == 0 && flip == 0) {
-        if (dst.w != src.w || dst.h != src.h) return false;  // stretched: SDL's own stepping
+    const bool stretched = dst.w != src.w || dst.h != src.h;
+    if (degrees == 0 && flip == 0 && stretched) {
+        // Taken over only where SDL's blit would not be cut: a cut one
+        // restarts its stepping from where the cut falls. An opaque image
+        // drawn unfaded is copied by SDL with another stepping: left to it.
+        const bool whole = dst.x >= std::max(clip.x, 0) && dst.y >= std::max(clip.y, 0) &&
+                           dst.x + dst.w <= std::min(clip.x + clip.w, target_->w) &&
+                           dst.y + dst.h <= std::min(clip.y + clip.h, target_->h);
+        if (!whole || (texture.isOpaque() && color.a == 255)) return false;
+    }
+    if (degrees == 0 && flip == 0 && !stretched) {
         Job job{pixels.data() + src.y * width + src.x, width, dst.x, dst.y, 0, 0, 0, 0, color, 0,
                 RefPtr<Texture>(&texture), nullptr};
         queue(std::move(job), src.w, src.h, clip);
@@ -390,8 +398,9 @@ bool SoftwareBlend::draw(Texture& texture, const Box& src, const Box& dst, doubl
         texture.rotations().find(request, pixels.data(), width, texture.height());
     if (!turned) return false;
     const RotatedImages::Image& image = *turned;
+    // SDL blends a stretched image with its generic loop, white or not.
     Job job{image.pixels.data(), image.width, dst.x + image.offsetX, dst.y + image.offsetY, 0, 0, 0, 0,
-            color, 0, RefPtr<Texture>(), std::move(turned)};
+            color, 0, RefPtr<Texture>(), std::move(turned), degrees == 0 && flip == 0};
     queue(std::move(job), image.width, image.height, clip);
     return true;
 }
@@ -452,9 +461,10 @@ void SoftwareBlend::run(const Job& job, int top, int bottom) {
         return;
     }
     const RowBlender blend = rowBlender();
+    const bool plain = isPlain(job.color) && !job.generic;
     const std::uint32_t* from = job.image + (top - job.y) * job.pitch + (job.left - job.x);
     for (int row = top; row < bottom; ++row, from += job.pitch)
-        blend(from, reinterpret_cast<std::uint32_t*>(rows + row * pitch), width, job.color);
+        blend(from, reinterpret_cast<std::uint32_t*>(rows + row * pitch), width, job.color, plain);
 }
 
 }  // namespace engine

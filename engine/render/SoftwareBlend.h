@@ -55,12 +55,14 @@ public:
     // The per-pixel maths of a blend, `count` pixels of one row: SDL's
     // generic loop for a modulated one, its fast loop for white at 255.
     static void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
-    // The portable form of blendRow, also the reference for the vector ones.
-    static void blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
+    // The portable form of blendRow, also the reference for the vector ones;
+    // `plain` picks the fast loop's maths (white at 255 only), else the generic.
+    static void blendRowScalar(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color,
+                               bool plain);
     // Every form of blendRow this CPU can run, to check them against each other.
     struct Variant {
         const char* name;
-        void (*blend)(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color);
+        void (*blend)(const std::uint32_t* src, std::uint32_t* dst, int count, Color4B color, bool plain);
     };
     static std::vector<Variant> variants();
     // Whether SDL's fast loop, on this CPU, gives the pixels blendRowScalar
@@ -79,6 +81,7 @@ private:
         std::uint32_t value;
         RefPtr<Texture> texture;                     // keeps `image` alive
         std::shared_ptr<const RotatedImages::Image> turned;  // or this does
+        bool generic = false;  // SDL's generic maths even for white at 255 (stretched draws)
     };
     bool usable() const;
     // Queues `job` once cut to `width` x `height` at (x, y), `clip` and the target.

@@ -83,8 +83,15 @@ const Case kCases[] = {
     {"turned off the left", Image::Translucent, kBoth, place(-10, 40, 12), Rect(), Rect(), true},
     {"turned near the top", Image::Translucent, kBoth, place(60, 95, 7), Rect(), Rect(), true},
     {"turned plain", Image::Translucent, kPlain, place(60, 40, 14), Rect(), Rect(), false},
-    {"scaled up", Image::Translucent, kBoth, place(40, 30, 0, 2, 1.5f), Rect(), Rect(), false},
-    {"scaled down", Image::Opaque, kTint, place(40, 30, 0, 0.5f, 0.75f), Rect(), Rect(), false},
+    {"scaled up", Image::Translucent, kBoth, place(40, 30, 0, 2, 1.5f), Rect(), Rect(), true},
+    {"scaled to 0.9 tall", Image::Translucent, kFaded, place(60, 40, 0, 1, 0.9f), Rect(), Rect(), true},
+    {"scaled plain", Image::Translucent, kPlain, place(50, 40, 0, 1.3f, 0.8f), Rect(), Rect(), true},
+    {"scaled odd region", Image::Odd, kTint, place(30, 20, 0, 3, 2.5f), Rect(2, 1, 13, 7), Rect(), true},
+    {"scaled opaque faded", Image::Opaque, kFaded, place(40, 30, 0, 0.7f, 1.2f), Rect(), Rect(), true},
+    {"scaled down opaque", Image::Opaque, kTint, place(40, 30, 0, 0.5f, 0.75f), Rect(), Rect(), false},
+    {"scaled and clipped", Image::Translucent, kBoth, place(60, 40, 0, 1.5f, 1.5f), Rect(), Rect(65, 45, 20, 20),
+     false},
+    {"scaled off the right", Image::Translucent, kBoth, place(140, 40, 0, 1.5f, 1), Rect(), Rect(), false},
     {"turned and scaled", Image::Translucent, kBoth, place(60, 40, 25, 1.5f, 1.5f), Rect(), Rect(), true},
 };
 
@@ -133,10 +140,12 @@ TEST(SoftwareBlend, DrawsEveryPixelAsSdlDoes) {
             drawCase(bySdl, sdlImages[which].get(), c, seed);
             int blended = drawCase(direct, directImages[which].get(), c, seed);
             ++seed;
-            bool turned = c.transform.b != 0 || c.transform.a < 0 || c.transform.d < 0;
+            // Turned and stretched copies are kept from their second draw on.
+            bool kept = c.transform.b != 0 || c.transform.a < 0 || c.transform.d < 0 ||
+                        c.transform.a != 1 || c.transform.d != 1;
             // SDL's own loop for unmodulated blends is taken over only where it was checked.
             bool here = c.color == kPlain ? engine::SoftwareBlend::plainBlendMatchesSdl() : c.blendedHere;
-            EXPECT_EQ(blended, here && (round == 1 || !turned) ? 1 : 0);
+            EXPECT_EQ(blended, here && (round == 1 || !kept) ? 1 : 0);
             int differing = 0;
             for (int y = 0; y < kHeight; ++y)
                 for (int x = 0; x < kWidth; ++x) {
@@ -191,6 +200,49 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(blended, draws / 2);  // most land on the surface at least in part
+}
+
+// Stretched images are gathered from SDL's own stepping: at any size, tint or
+// place that keeps them whole they must land as SDL's stretching blit lays
+// them, over noise, and be blended here from their second draw on.
+TEST(SoftwareBlend, StretchesMatchSdlAtAnySize) {
+    constexpr int kSide = 100;
+    OffscreenTarget bySdl(kSide, kSide, Size(kSide, kSide));
+    OffscreenTarget direct(kSide, kSide, Size(kSide, kSide));
+    direct.renderer().setSoftwareTarget(direct.surface());
+    std::mt19937 random(5);
+    const Color4B colours[] = {kPlain, kBoth, kFaded, kTint};
+    int differing = 0, blended = 0, draws = 0;
+    for (Image kind : {Image::Translucent, Image::Odd, Image::Opaque}) {
+        engine::Renderer::setCurrent(&bySdl.renderer());
+        auto sdlImage = rendertest::adopt(makeTexture(kind));
+        engine::Renderer::setCurrent(&direct.renderer());
+        auto directImage = rendertest::adopt(makeTexture(kind));
+        for (int k = 0; k < 200; ++k) {
+            float sx = float(10 + random() % 200) / 80, sy = float(10 + random() % 200) / 80;
+            AffineTransform t = place(float(random() % 40), float(random() % 40), 0, sx, sy);
+            Color4B colour = colours[k % 4];
+            for (int round = 0; round < 2; ++round) {
+                for (OffscreenTarget* target : {&bySdl, &direct}) {
+                    engine::Renderer& r = target->renderer();
+                    engine::Texture* texture = target == &bySdl ? sdlImage.get() : directImage.get();
+                    r.beginFrame();
+                    r.flush();
+                    fillNoise(target->surface(), static_cast<unsigned>(k));
+                    r.drawTexture(texture, Rect(), texture->size(), t, colour);
+                    r.flush();
+                }
+                if (round == 0) continue;
+                ++draws;
+                blended += direct.renderer().blendedDraws();
+                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0)
+                    continue;
+                if (++differing <= 5) ADD_FAILURE() << "stretch " << sx << " x " << sy << " at " << t.tx << "," << t.ty;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(blended, draws / 2);  // all but the opaque unfaded ones
 }
 
 // The same turn drawn at many places, and reached again on a later lap, must
@@ -298,12 +350,17 @@ TEST(SoftwareBlend, EveryVectorFormMatchesTheScalarOne) {
                         if (opaque) src[i] |= 0xFF000000u;
                         if (clear) src[i] &= 0x00FFFFFFu;
                     }
-                    std::vector<std::uint32_t> want = dst;
-                    engine::SoftwareBlend::blendRowScalar(src.data(), want.data(), count, colour);
-                    variant.blend(src.data(), dst.data(), count, colour);
-                    EXPECT_EQ(dst, want)
-                        << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ","
-                        << int(colour.a) << ", " << count << " pixels, pattern " << pattern;
+                    // White at 255 in both maths: the fast loop's, and the generic
+                    // one a stretched draw takes.
+                    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+                    for (bool plain : {white, false}) {
+                        std::vector<std::uint32_t> want = dst, got = dst;
+                        engine::SoftwareBlend::blendRowScalar(src.data(), want.data(), count, colour, plain);
+                        variant.blend(src.data(), got.data(), count, colour, plain);
+                        EXPECT_EQ(got, want)
+                            << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ","
+                            << int(colour.a) << ", " << count << " pixels, pattern " << pattern << ", plain " << plain;
+                    }
                 }
             }
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -101,6 +102,24 @@ void fillNoise(SDL_Surface* s, unsigned seed) {
     for (int i = 0; i < s->w * s->h; ++i) p[i] = static_cast<std::uint32_t>(random());
 }
 
+// One image drawn whole over the same background by SDL alone and by the
+// software target; whether the two surfaces came out the same.
+bool drawBothWays(OffscreenTarget& bySdl, OffscreenTarget& direct, engine::Texture* sdlImage,
+                  engine::Texture* directImage, const AffineTransform& t, Color4B colour,
+                  const std::function<void(SDL_Surface*)>& background) {
+    for (OffscreenTarget* target : {&bySdl, &direct}) {
+        engine::Renderer& r = target->renderer();
+        engine::Texture* texture = target == &bySdl ? sdlImage : directImage;
+        r.beginFrame();
+        r.flush();
+        background(target->surface());
+        r.drawTexture(texture, Rect(), texture->size(), t, colour);
+        r.flush();
+    }
+    const SDL_Surface* a = bySdl.surface();
+    return std::memcmp(a->pixels, direct.surface()->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
+}
+
 // Draws the case over fresh noise; returns how many draws were blended here.
 int drawCase(OffscreenTarget& target, engine::Texture* texture, const Case& c, unsigned seed) {
     engine::Renderer& r = target.renderer();
@@ -180,20 +199,13 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
             AffineTransform t = place(float(int(random() % 120) - 40), float(int(random() % 120) - 40),
                                       degrees, k % 3 == 0 ? -1.f : 1.f);
             for (int round = 0; round < 2; ++round) {
-                for (OffscreenTarget* target : {&bySdl, &direct}) {
-                    engine::Renderer& r = target->renderer();
-                    engine::Texture* texture = target == &bySdl ? sdlImage.get() : directImage.get();
-                    r.beginFrame();
-                    r.flush();
-                    SDL_FillRect(target->surface(), nullptr, 0xC0203040u);
-                    r.drawTexture(texture, Rect(), texture->size(), t, k % 4 == 0 ? kPlain : kBoth);
-                    r.flush();
-                }
+                bool alike = drawBothWays(bySdl, direct, sdlImage.get(), directImage.get(), t,
+                                          k % 4 == 0 ? kPlain : kBoth,
+                                          [](SDL_Surface* s) { SDL_FillRect(s, nullptr, 0xC0203040u); });
                 if (round == 0) continue;
                 ++draws;
                 blended += direct.renderer().blendedDraws();
-                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0)
-                    continue;
+                if (alike) continue;
                 if (++differing <= 5) ADD_FAILURE() << "turn " << degrees << " at " << t.tx << "," << t.ty;
             }
         }
@@ -223,20 +235,12 @@ TEST(SoftwareBlend, StretchesMatchSdlAtAnySize) {
             AffineTransform t = place(float(random() % 40), float(random() % 40), 0, sx, sy);
             Color4B colour = colours[k % 4];
             for (int round = 0; round < 2; ++round) {
-                for (OffscreenTarget* target : {&bySdl, &direct}) {
-                    engine::Renderer& r = target->renderer();
-                    engine::Texture* texture = target == &bySdl ? sdlImage.get() : directImage.get();
-                    r.beginFrame();
-                    r.flush();
-                    fillNoise(target->surface(), static_cast<unsigned>(k));
-                    r.drawTexture(texture, Rect(), texture->size(), t, colour);
-                    r.flush();
-                }
+                bool alike = drawBothWays(bySdl, direct, sdlImage.get(), directImage.get(), t, colour,
+                                          [k](SDL_Surface* s) { fillNoise(s, static_cast<unsigned>(k)); });
                 if (round == 0) continue;
                 ++draws;
                 blended += direct.renderer().blendedDraws();
-                if (std::memcmp(bySdl.surface()->pixels, direct.surface()->pixels, kSide * kSide * 4) == 0)
-                    continue;
+                if (alike) continue;
                 if (++differing <= 5) ADD_FAILURE() << "stretch " << sx << " x " << sy << " at " << t.tx << "," << t.ty;
             }
         }

@@ -118,6 +118,8 @@ const char* RefusalText(ImportResult result) {
             return "IMPORT_TOO_LARGE";
         case ImportResult::NotASave:
             return "IMPORT_NOT_SAVE";
+        case ImportResult::Newer:
+            return "IMPORT_NEWER";
         case ImportResult::WriteFailed:
         case ImportResult::Imported:
             break;
@@ -221,10 +223,12 @@ ImportResult Import(const std::string& name, const std::string& slotPath) {
     // the game it held as its previous copy.
     const std::string staged = slotPath + ".import";
     if (!WriteFileAtomic(staged, bytes)) return ImportResult::WriteFailed;
+    const bool newer = GameData::IsNewerFile(staged);
     const bool holdsGame = GameData::IsLoadAbleFile(staged);
     std::remove(staged.c_str());
+    if (newer) return ImportResult::Newer;
     if (!holdsGame) return ImportResult::NotASave;
-    if (!safefile::Replace(slotPath, bytes, &GameData::IsLoadAbleFile)) return ImportResult::WriteFailed;
+    if (!safefile::Replace(slotPath, bytes, &GameData::IsKeptFile)) return ImportResult::WriteFailed;
     return ImportResult::Imported;
 }
 

@@ -11,7 +11,7 @@
 namespace hostbridge {
 namespace desktop {
 
-enum class ImportResult { Imported, Missing, Empty, TooLarge, NotASave, WriteFailed };
+enum class ImportResult { Imported, Missing, Empty, TooLarge, NotASave, Newer, WriteFailed };
 
 // Takes the bridge's calls from now on.
 void Install();

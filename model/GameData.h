@@ -159,16 +159,23 @@ public:
     bool TakeSaveFailureNotice();
 
     // What the current slot holds: nothing, a game, a game only in its
-    // previous copy (the file is missing or damaged), or a damaged file.
-    enum SlotState { SLOT_EMPTY, SLOT_SAVED, SLOT_PREVIOUS, SLOT_DAMAGED };
+    // previous copy (the file is missing or damaged), a damaged file, or a
+    // game saved by a newer version, which this one leaves as it is.
+    enum SlotState { SLOT_EMPTY, SLOT_SAVED, SLOT_PREVIOUS, SLOT_DAMAGED, SLOT_NEWER };
     static SlotState GetSlotState();
     // The current slot holds a game that can be loaded (from its file or its
     // previous copy).
     static bool IsLoadAble();
     // The same rules for any file, by full path (an import before it replaces a slot).
     static bool IsLoadAbleFile(const std::string& path);
+    // The file is a save of a newer version than this game's: neither loaded
+    // nor imported, and never set aside as damaged.
+    static bool IsNewerFile(const std::string& path);
+    // A file that is kept as a previous copy when it is replaced (a game, or
+    // a newer version's save), not set aside as damaged.
+    static bool IsKeptFile(const std::string& path);
     // Appends the slot's summary ("<last><first>(<age>)"); false when the slot
-    // holds no loadable game, and then nothing is appended.
+    // holds no game (of this version or a newer one), and then nothing is appended.
     static bool LoadInfo(std::string& text);
 
     // --- possessions (levels 0..7)

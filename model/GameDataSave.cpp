@@ -12,6 +12,7 @@
 #include "model/Human.h"
 #include "model/Item.h"
 #include "model/JsonFields.h"
+#include "model/SaveFormat.h"
 #include "model/SaveSlot.h"
 
 namespace {
@@ -72,6 +73,7 @@ Json::Value GameData::BuildSaveDocument() {
     for (Item* item : itemsOnSale_) document.append(idRecord("ITEM", item->GetID()));
     for (Ancestor* ancestor : ancestors_) document.append(recordWithId(ancestor->ToJsonData(), "ANCESTOR"));
     for (Employee* kind : staffOnOffer_) document.append(idRecord("EMPLOYEE", kind->GetID()));
+    document.append(saveformat::Record());
     return document;
 }
 
@@ -86,7 +88,7 @@ std::string GameData::BuildSaveText() {
     // The records written for this save alone; reserved so that the pointers
     // to them stay put.
     std::vector<std::string> fresh;
-    fresh.reserve(1 + itemsOnSale_.size() + ancestors_.size() + staffOnOffer_.size());
+    fresh.reserve(2 + itemsOnSale_.size() + ancestors_.size() + staffOnOffer_.size());
     std::vector<const std::string*> records;
     records.reserve(fresh.capacity() + family_.size() + girlfriends_.size());
     auto write = [&](const Json::Value& record) {
@@ -103,6 +105,7 @@ std::string GameData::BuildSaveText() {
         records.push_back(&fresh.back());
     }
     for (Employee* kind : staffOnOffer_) write(idRecord("EMPLOYEE", kind->GetID()));
+    write(saveformat::Record());
 
     std::size_t size = 3;  // "[", "]\n"
     for (const std::string* record : records) size += record->size() + 1;
@@ -214,6 +217,14 @@ void GameData::Load() {
     const saveslot::Contents slot = saveslot::Read(slotName());
     if (slot.source == saveslot::Source::Previous)
         engine::log("save slot %s read from its previous copy", slotName().c_str());
+    if (slot.source == saveslot::Source::Newer) {
+        // The slot screens never get here; a game read from such a file would
+        // lose at its next save all this version cannot read.
+        engine::log("save slot %s comes from a newer version (%d); not loaded", slotName().c_str(),
+                    saveformat::VersionOf(slot.document));
+        saveChanged_ = false;
+        return;
+    }
     const Json::Value& document = slot.document;
     for (Json::ArrayIndex index = 0; index < document.size(); ++index) {
         // One walk over the record's members gives its kind and, for a person, the person.
@@ -250,6 +261,8 @@ GameData::SlotState GameData::GetSlotState() {
             return SLOT_SAVED;
         case saveslot::Source::Previous:
             return SLOT_PREVIOUS;
+        case saveslot::Source::Newer:
+            return SLOT_NEWER;
         case saveslot::Source::None:
             break;
     }
@@ -264,7 +277,15 @@ bool GameData::IsLoadAble() {
 }
 
 bool GameData::IsLoadAbleFile(const std::string& path) {
-    return saveslot::HoldsGame(path);
+    return saveslot::HoldsGame(path) && !saveslot::FromNewerVersion(path);
+}
+
+bool GameData::IsNewerFile(const std::string& path) {
+    return saveslot::FromNewerVersion(path);
+}
+
+bool GameData::IsKeptFile(const std::string& path) {
+    return saveslot::WorthKeeping(path);
 }
 
 bool GameData::LoadInfo(std::string& text) {

@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "model/Human.h"
 #include "model/JsonFields.h"
+#include "model/SaveFormat.h"
 
 namespace saveslot {
 
@@ -53,18 +54,27 @@ Json::Value readFile(const std::string& path) {
     return document;
 }
 
-// HoldsGame, without reading a file this process wrote and nobody touched since.
-bool knownToHoldGame(const std::string& path) {
+// WorthKeeping, without reading a file this process wrote and nobody touched since.
+bool knownWorthKeeping(const std::string& path) {
     Stamp now;
     auto it = written().find(path);
     if (it != written().end() && stampOf(path, now) && now == it->second) return true;
-    return HoldsGame(path);
+    return WorthKeeping(path);
 }
 
 }  // namespace
 
 bool HoldsGame(const std::string& path) {
     return FindHead(readFile(path)) != nullptr;
+}
+
+bool FromNewerVersion(const std::string& path) {
+    return saveformat::IsNewer(readFile(path));
+}
+
+bool WorthKeeping(const std::string& path) {
+    const Json::Value document = readFile(path);
+    return FindHead(document) != nullptr || saveformat::IsNewer(document);
 }
 
 const Json::Value* FindHead(const Json::Value& document) {
@@ -80,6 +90,11 @@ Contents Read(const std::string& name) {
     const std::string path = fullPath(name);
     if (safefile::IsRegularFile(path)) {
         contents.document = readFile(path);
+        // A newer version's save is that version's to judge, head or not.
+        if (saveformat::IsNewer(contents.document)) {
+            contents.source = Source::Newer;
+            return contents;
+        }
         if (FindHead(contents.document)) {
             contents.source = Source::Current;
             return contents;
@@ -89,7 +104,10 @@ Contents Read(const std::string& name) {
     struct stat st;
     contents.currentDamaged = ::lstat(path.c_str(), &st) == 0;
     Json::Value previous = readFile(safefile::PreviousOf(path));
-    if (FindHead(previous)) {
+    if (saveformat::IsNewer(previous)) {
+        contents.document = previous;
+        contents.source = Source::Newer;
+    } else if (FindHead(previous)) {
         contents.document = previous;
         contents.source = Source::Previous;
     } else {
@@ -101,7 +119,7 @@ Contents Read(const std::string& name) {
 bool Write(const std::string& name, const std::string& text) {
     if (name.empty()) return false;
     const std::string path = fullPath(name);
-    if (!safefile::Replace(path, text, knownToHoldGame)) return false;
+    if (!safefile::Replace(path, text, knownWorthKeeping)) return false;
     Stamp stamp;
     if (stampOf(path, stamp)) written()[path] = stamp;
     return true;

@@ -9,7 +9,9 @@
 
 namespace saveslot {
 
-enum class Source { None, Current, Previous };
+// Newer: the file (or, when the file holds no game, its previous copy) was
+// written by a newer version of the game (model/SaveFormat.h).
+enum class Source { None, Current, Previous, Newer };
 
 struct Contents {
     Json::Value document{Json::arrayValue};  // the records; empty when nothing could be read
@@ -23,6 +25,13 @@ Contents Read(const std::string& name);
 
 // The file at a full path is a regular file that holds a game.
 bool HoldsGame(const std::string& path);
+
+// The file at a full path is a save of a newer version than this game's.
+bool FromNewerVersion(const std::string& path);
+
+// A file that must not be set aside as damaged when it is replaced: it holds
+// a game, or a newer version's save (which this game cannot judge).
+bool WorthKeeping(const std::string& path);
 
 // The first "FAMILY" record that a load would take as the head, or null.
 const Json::Value* FindHead(const Json::Value& document);

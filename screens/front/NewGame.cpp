@@ -229,7 +229,9 @@ void NewGame::doNotification(const std::string& object) {
         const GameData::SlotState slot = GameData::GetSlotState();
         if (slot != GameData::SLOT_EMPTY) {
             GameState* state = GameState::getInstance();
-            const char* question = slot == GameData::SLOT_DAMAGED ? "REALLY_OVERWRITE_DAMAGED" : "REALLY_NEW_GAME";
+            const char* question = slot == GameData::SLOT_DAMAGED ? "REALLY_OVERWRITE_DAMAGED"
+                                   : slot == GameData::SLOT_NEWER ? "REALLY_OVERWRITE_NEWER"
+                                                                  : "REALLY_NEW_GAME";
             if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO,
                                                                  state->GetSystemString(question), kNewGameBox)) {
                 box->setPosition(0, 0);

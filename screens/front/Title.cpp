@@ -141,7 +141,8 @@ bool Title::AnySlotLoadable() {
     bool any = false;
     for (int s = 0; s < GameSetting::getInstance()->GetSaveSlotMax() && !any; ++s) {
         state->SetSaveSlot(s);
-        any = GameData::IsLoadAble();
+        // A newer version's save is listed too, to say why it does not load.
+        any = GameData::IsLoadAble() || GameData::GetSlotState() == GameData::SLOT_NEWER;
     }
     return any;
 }

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* kImportBox = "IMPORT";
+constexpr const char* kNewerBox = "NEWER_SAVE";
 constexpr int kHeadingY = 764;  // between the logo and the first slot
 TitleNewGame* g_current = nullptr;
 
@@ -86,6 +87,12 @@ std::string TitleNewGame::SlotCaption(int state) {
         }
         case GameData::SLOT_DAMAGED:
             return game->GetSystemString("SLOT_DAMAGED");
+        case GameData::SLOT_NEWER: {
+            GameData::LoadInfo(summary);
+            std::string caption = game->GetSystemString("SLOT_NEWER");
+            ReplaceString(caption, "%1", summary);
+            return caption;
+        }
         default:
             return game->GetSystemString("EMPTY");
     }
@@ -135,6 +142,7 @@ bool TitleNewGame::setUp(int mode) {
                 break;
             case MODE_LOAD:
                 if (has) callback = &TitleNewGame::LoadGame;
+                if (slot == GameData::SLOT_NEWER) callback = &TitleNewGame::NewerSave;
                 break;
             case MODE_IMPORT:
                 callback = &TitleNewGame::ImportSaveFile;
@@ -142,7 +150,8 @@ bool TitleNewGame::setUp(int mode) {
                 slotHasSave_[s] = slot != GameData::SLOT_EMPTY;
                 break;
             case MODE_EXPORT:
-                if (has) callback = &TitleNewGame::ExportSaveFile;
+                // A newer version's save is the player's all the same.
+                if (has || slot == GameData::SLOT_NEWER) callback = &TitleNewGame::ExportSaveFile;
                 break;
             default:
                 break;
@@ -175,6 +184,14 @@ void TitleNewGame::LoadGame(engine::Ref* sender) {
     state->CreateGame();
     state->GetGameInstance()->Load();
     Go(SceneManager::SCENE_MAIN_MENU, SceneManager::REPLACE_FADE);
+}
+
+void TitleNewGame::NewerSave(engine::Ref*) {
+    if (CustomMessageBox* box = CustomMessageBox::create(
+            CustomMessageBox::BOX_OK, GameState::getInstance()->GetSystemString("NEWER_SAVE"), kNewerBox)) {
+        box->setPosition(0, 0);
+        addChild(box, 100);
+    }
 }
 
 void TitleNewGame::ExportSaveFile(engine::Ref* sender) {

@@ -24,6 +24,8 @@ public:
 
     void NewGame(engine::Ref* sender);
     void LoadGame(engine::Ref* sender);
+    // A slot saved by a newer version: the player is told, the slot stays as it is.
+    void NewerSave(engine::Ref* sender);
     void ExportSaveFile(engine::Ref* sender);
     // With a sender: the slot was tapped (a used slot asks first). Without:
     // hands the chosen import file to the host for the current slot.

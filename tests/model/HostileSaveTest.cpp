@@ -140,7 +140,7 @@ TEST_F(HostileSaveTest, EveryFieldWithTheWrongType) {
             }
         }
     }
-    EXPECT_EQ(6u, seen.size());
+    EXPECT_EQ(7u, seen.size());
 }
 
 TEST_F(HostileSaveTest, NumbersAtAndBeyondTheEnds) {
@@ -153,9 +153,10 @@ TEST_F(HostileSaveTest, NumbersAtAndBeyondTheEnds) {
                                     Json::Value(-1e300)};
     for (const Json::Value& extreme : extremes) {
         Json::Value changed = document;
+        // (A huge format version is a newer version's save: SaveFileTest.)
         for (Json::Value& record : changed)
             for (const std::string& key : record.getMemberNames())
-                if (record[key].isNumeric() && key != "TYPE") record[key] = extreme;
+                if (record[key].isNumeric() && key != "TYPE" && key != "VERSION") record[key] = extreme;
         expect(Outcome::Loads, "every number " + write(extreme), write(changed));
         ASSERT_NE(nullptr, game()->GetMe());
         // AGE 2147483647 used to overflow at the next birthday.

@@ -12,6 +12,7 @@
 #include "model/Employee.h"
 #include "model/Item.h"
 #include "model/Job.h"
+#include "model/SaveFormat.h"
 #include "model/Spot.h"
 #include "tests/model/ModelFixture.h"
 
@@ -138,7 +139,8 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     const int ap = before->GetPlayerAP();
 
     // Records come in a fixed order: the player, the family (head first), the
-    // girlfriends, the items on sale, the ancestors, the staff on offer.
+    // girlfriends, the items on sale, the ancestors, the staff on offer, and
+    // last the format's own record.
     Json::Value document;
     ASSERT_TRUE(Json::Reader().parse(written, document));
     std::vector<std::string> kinds;
@@ -149,6 +151,7 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     expected.insert(expected.end(), items.size(), "ITEM");
     expected.insert(expected.end(), ancestors.size(), "ANCESTOR");
     expected.insert(expected.end(), staff.size(), "EMPLOYEE");
+    expected.push_back("FORMAT");
     EXPECT_EQ(expected, kinds);
     EXPECT_EQ(0, document[1]["TYPE"].asInt());
 
@@ -230,7 +233,8 @@ TEST_F(SaveFileTest, SmallSaveHasItsExactForm) {
         "\"JOB\":\"JOB_CLERK\",\"LAST_NAME\":\"Kim\",\"LIFE\":100,\"MARRIED\":false,"
         "\"MARRY_CONDITION\":0,\"PASS\":false,\"PREGNANCY\":0,\"PROPOSE_COUNT\":0,\"SEX\":true,"
         "\"TOGETHER\":true,\"TWIN_LEVEL\":2,\"TYPE\":0},"
-        "{\"DATA_ID\":\"ITEM\",\"ID\":\"ITEM_SANSAM\"},{\"DATA_ID\":\"EMPLOYEE\",\"ID\":\"JOB_MAID\"}]\n";
+        "{\"DATA_ID\":\"ITEM\",\"ID\":\"ITEM_SANSAM\"},{\"DATA_ID\":\"EMPLOYEE\",\"ID\":\"JOB_MAID\"},"
+        "{\"DATA_ID\":\"FORMAT\",\"VERSION\":" + std::to_string(saveformat::kVersion) + "}]\n";
     EXPECT_EQ(expected, readFile(dataPath("save.json")));
 }
 
@@ -346,6 +350,47 @@ TEST_F(SaveFileTest, ReadingRules) {
     summary.clear();
     EXPECT_TRUE(GameData::LoadInfo(summary));
     EXPECT_EQ("B(34)", summary);  // a last name that is not a text is left out
+}
+
+// A save of a newer version is neither loaded nor written over by a load:
+// its slot says so and keeps its bytes. Older saves (no FORMAT record, or a
+// version not above ours) load as ever.
+TEST_F(SaveFileTest, SavesFromNewerVersionsAreLeftAlone) {
+    const std::string head = R"([{"DATA_ID":"PLAYER","GOLD":5},{"DATA_ID":"FAMILY","FIRST_NAME":"B","AGE":3})";
+    const std::string ours = std::to_string(saveformat::kVersion);
+    const std::string next = std::to_string(saveformat::kVersion + 1);
+    struct Case {
+        std::string tail;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"]", false},  // version 0: every save written before the record
+        {R"(,{"DATA_ID":"FORMAT","VERSION":)" + ours + "}]", false},
+        {R"(,{"DATA_ID":"FORMAT","VERSION":"9"}])", false},  // says nothing
+        {R"(,{"DATA_ID":"FORMAT","VERSION":2.5}])", false},
+        {R"(,{"DATA_ID":"FORMAT","VERSION":)" + next + R"(},{"DATA_ID":"CHRONICLE","X":1}])", true},
+        {R"(,{"DATA_ID":"FORMAT","VERSION":0},{"DATA_ID":"FORMAT","VERSION":)" + next + "}]", true},
+        {R"(,{"DATA_ID":"FORMAT","VERSION":1e300}])", true},
+    };
+    for (const Case& c : cases) {
+        const std::string text = head + c.tail;
+        writeData("save.json", text);
+        GameState::getInstance()->CreateGame();
+        EXPECT_EQ(c.newer ? GameData::SLOT_NEWER : GameData::SLOT_SAVED, GameData::GetSlotState()) << text;
+        EXPECT_EQ(!c.newer, GameData::IsLoadAble()) << text;
+        std::string summary;
+        EXPECT_TRUE(GameData::LoadInfo(summary)) << text;
+        EXPECT_EQ("B(3)", summary) << text;
+        game()->Load();
+        EXPECT_EQ(c.newer ? nullptr : game()->GetFamily().front(), game()->GetMe()) << text;
+        game()->Save();
+        EXPECT_EQ(text, readFile(dataPath("save.json"))) << text;
+        EXPECT_EQ(c.newer, GameData::IsNewerFile(dataPath("save.json"))) << text;
+    }
+    // A newer save missing its file is still that version's, not ours to load.
+    std::filesystem::rename(dataPath("save.json"), dataPath("save.json.prev"));
+    writeData("save.json", "torn");
+    EXPECT_EQ(GameData::SLOT_NEWER, GameData::GetSlotState());
 }
 
 TEST_F(SaveFileTest, MissingSlot) {

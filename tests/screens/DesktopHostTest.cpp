@@ -14,6 +14,7 @@
 #include "app/SafeFile.h"
 #include "jni/DesktopHost.h"
 #include "model/GameData.h"
+#include "model/SaveFormat.h"
 #include "screens/front/FileList.h"
 #include "screens/front/System.h"
 #include "screens/front/Title.h"
@@ -107,6 +108,9 @@ TEST_F(DesktopHostTest, ARefusedImportLeavesTheSlotAndSaysWhy) {
     putExport("no head.json", R"([{"DATA_ID":"PLAYER","GOLD":5}])");
     putExport("huge.json", "[" + std::string(5u << 20, ' ') + "]");
     putExport("good.json", saved);
+    std::string newer = saved;
+    newer.insert(newer.rfind(']'), R"(,{"DATA_ID":"FORMAT","VERSION":)" + std::to_string(saveformat::kVersion + 1) + "}");
+    putExport("newer.json", newer);
     struct Case {
         std::string name;
         desktop::ImportResult result;
@@ -117,6 +121,7 @@ TEST_F(DesktopHostTest, ARefusedImportLeavesTheSlotAndSaysWhy) {
         {"huge.json", desktop::ImportResult::TooLarge},
         {"words.json", desktop::ImportResult::NotASave},
         {"no head.json", desktop::ImportResult::NotASave},
+        {"newer.json", desktop::ImportResult::Newer},
         // Names come from outside: none may reach past the export folder.
         {"../save2.json", desktop::ImportResult::Missing},
         {slotPath(1), desktop::ImportResult::Missing},

@@ -11,6 +11,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"
+#include "model/SaveFormat.h"
 #include "screens/front/Intro.h"
 #include "screens/front/NameChangeLayer.h"
 #include "screens/front/NewGame.h"
@@ -182,6 +183,43 @@ TEST_F(FrontEndFlowTest, NewGameOverADamagedSlotAsksAndKeepsTheFileAside) {
     ASSERT_NE(shown<MainMenu>(), nullptr);
     EXPECT_EQ(readFile(slotPath(2) + ".damaged-1"), "[{\"DATA_ID\":\"FAMILY\",\"AGE\"");
     EXPECT_NE(readFile(slotPath(2)).find("\"FAMILY\""), std::string::npos);
+}
+
+// A save from a newer version is listed under its name, says why it does not
+// load, and is left byte for byte; a new game over it asks in its own words.
+TEST_F(FrontEndFlowTest, ASaveFromANewerVersionIsNamedNotLoadedAndKept) {
+    saveGameIn(1, "Neo");
+    std::string newer = readFile(slotPath(1));
+    const std::string ours = "\"VERSION\":" + std::to_string(saveformat::kVersion) + "}";
+    ASSERT_NE(newer.find(ours), std::string::npos) << newer;
+    ReplaceString(newer, ours, "\"VERSION\":" + std::to_string(saveformat::kVersion + 1) + "}");
+    writeSlot(1, newer);
+    launchGame();
+
+    tapAt(kTitleLoad);  // the only slot in use is listed
+    ASSERT_NE(shown<TitleNewGame>(), nullptr);
+    std::string caption = text("SLOT_NEWER");
+    ReplaceString(caption, "%1", "KimNeo(26)");
+    EXPECT_EQ(slotCaption(1), caption);
+    tapAt(SlotButton(1));
+    settle();
+    EXPECT_NE(shown<TitleNewGame>(), nullptr);
+    EXPECT_FALSE(GameState::getInstance()->IsExistGame());
+    ASSERT_NE(shown<CustomMessageBox>(), nullptr);
+    std::vector<std::string> said = labelTexts(shown<CustomMessageBox>());
+    EXPECT_NE(std::find(said.begin(), said.end(), text("NEWER_SAVE")), said.end());
+    EXPECT_EQ(readFile(slotPath(1)), newer);
+
+    goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_NEW_GAME);
+    tapAt(SlotButton(1));
+    settle();
+    ASSERT_NE(shown<NewGame>(), nullptr);
+    tapAt(kBarRight);  // START
+    ASSERT_NE(shown<CustomMessageBox>(), nullptr);
+    said = labelTexts(shown<CustomMessageBox>());
+    EXPECT_NE(std::find(said.begin(), said.end(), text("REALLY_OVERWRITE_NEWER")), said.end());
+    tapAt(kNo);
+    EXPECT_EQ(readFile(slotPath(1)), newer);
 }
 
 TEST_F(FrontEndFlowTest, NewGameOverAUsedSlotAsksAtStartAndKeepsTheOldSaveUntilTheFirstSave) {

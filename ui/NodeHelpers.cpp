@@ -34,10 +34,14 @@ engine::Sprite* CreateSprite(const char* fileName) {
     return sprite;
 }
 
-engine::Sprite* CreateSprite(engine::Node* parent, const char* fileName, int x, int y, int zOrder, int tag) {
-    engine::Sprite* sprite = CreateSprite(fileName);
-    if (sprite) Place(parent, sprite, x, y, zOrder, tag);
+engine::Sprite* CreateSprite(engine::Node* parent, const SpriteDef& def) {
+    engine::Sprite* sprite = CreateSprite(def.file);
+    if (sprite) Place(parent, sprite, def.x, def.y, def.zOrder, def.tag);
     return sprite;
+}
+
+engine::Sprite* CreateSprite(engine::Node* parent, const char* fileName, int x, int y, int zOrder, int tag) {
+    return CreateSprite(parent, SpriteDef(fileName).At(x, y).ZOrder(zOrder).Tag(tag));
 }
 
 engine::Sprite* CreateSprite(engine::Node* parent, engine::SpriteFrame* frame, int x, int y, int zOrder,
@@ -55,30 +59,40 @@ const char* GetFontPath() {
     return "";
 }
 
+engine::Label* CreateLabel(engine::Node* parent, const LabelDef& def) {
+    engine::Size box(static_cast<float>(def.boxWidth), static_cast<float>(def.boxHeight));
+    engine::Label* label = engine::Label::create(OrEmpty(def.text), GetFontPath(),
+                                                 static_cast<float>(def.fontSize), box, def.align);
+    if (!label) {
+        engine::log("Label '%s' create failed!", OrEmpty(def.text));
+        return nullptr;
+    }
+    label->setColor(def.color);
+    Place(parent, label, def.x, def.y, def.zOrder, def.tag);
+    return label;
+}
+
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize,
                            engine::Color3B color, int zOrder, int tag) {
-    // A box of 0 x 0 is a single line as wide as its text.
-    return CreateLabel(parent, text, x, y, fontSize, 0, 0, engine::TextAlign::Left, color, zOrder, tag);
+    return CreateLabel(parent,
+                       LabelDef(text).At(x, y).FontSize(fontSize).Color(color).ZOrder(zOrder).Tag(tag));
 }
 
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int zOrder,
                            int tag) {
-    return CreateLabel(parent, text, x, y, fontSize, engine::Color3B::white(), zOrder, tag);
+    return CreateLabel(parent, LabelDef(text).At(x, y).FontSize(fontSize).ZOrder(zOrder).Tag(tag));
 }
 
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int boxWidth,
                            int boxHeight, engine::TextAlign align, engine::Color3B color, int zOrder,
                            int tag) {
-    engine::Size box(static_cast<float>(boxWidth), static_cast<float>(boxHeight));
-    engine::Label* label =
-        engine::Label::create(OrEmpty(text), GetFontPath(), static_cast<float>(fontSize), box, align);
-    if (!label) {
-        engine::log("Label '%s' create failed!", OrEmpty(text));
-        return nullptr;
-    }
-    label->setColor(color);
-    Place(parent, label, x, y, zOrder, tag);
-    return label;
+    return CreateLabel(parent, LabelDef(text)
+                                   .At(x, y)
+                                   .FontSize(fontSize)
+                                   .Box(boxWidth, boxHeight, align)
+                                   .Color(color)
+                                   .ZOrder(zOrder)
+                                   .Tag(tag));
 }
 
 namespace {
@@ -109,19 +123,52 @@ void FitLabel(engine::Label* label, int maxWidth) {
     if (width > static_cast<float>(maxWidth)) label->setScale(static_cast<float>(maxWidth) / width);
 }
 
-engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* normalImage,
-                                      const char* selectedImage, int x, int y, int zOrder, int tag) {
+namespace {
+
+engine::MenuItemImage* MakeMenuItem(engine::Node* parent, const MenuItemDef& def) {
     engine::MenuItemImage* item = nullptr;
-    if (normalImage && *normalImage) {
+    const char* selectedImage = def.SelectedImage();
+    if (def.image && *def.image) {
         std::string selected = selectedImage && *selectedImage ? GetFullPath(selectedImage) : std::string();
-        item = engine::MenuItemImage::create(GetFullPath(normalImage), selected);
+        item = engine::MenuItemImage::create(GetFullPath(def.image), selected);
     }
     if (!item) {
-        engine::log("MenuItem '%s' create failed!", OrEmpty(normalImage));
+        engine::log("MenuItem '%s' create failed!", OrEmpty(def.image));
         return nullptr;
     }
-    Place(parent, item, x, y, zOrder, tag);
+    Place(parent, item, def.x, def.y, def.zOrder, def.tag);
+    if (def.callback) item->setCallback(def.callback);
     return item;
+}
+
+void AddCaption(engine::MenuItemImage* item, const MenuItemDef& def) {
+    int maxWidth = static_cast<int>(item->getContentSize().width - 10);
+    engine::Rect box = item->boundingBox();
+    int cx = static_cast<int>(box.size.width / 2);
+    int cy = static_cast<int>(box.size.height / 2);
+    engine::Label* label = CreateLabel(
+        item, LabelDef(def.caption).At(cx, cy).FontSize(def.fontSize).Color(def.color).ZOrder(10));
+    FitLabel(label, maxWidth);
+}
+
+}  // namespace
+
+engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const MenuItemDef& def) {
+    engine::MenuItemImage* item = MakeMenuItem(parent, def);
+    if (item && def.caption) AddCaption(item, def);
+    return item;
+}
+
+engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const MenuItemDef& def) {
+    engine::MenuItemImage* item = MakeMenuItem(parent, def);
+    if (item) AddCaption(item, def);
+    return item;
+}
+
+engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* normalImage,
+                                      const char* selectedImage, int x, int y, int zOrder, int tag) {
+    return CreateMenuItem(parent,
+                          MenuItemDef(normalImage).Selected(selectedImage).At(x, y).ZOrder(zOrder).Tag(tag));
 }
 
 engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* image, int x, int y, int zOrder,
@@ -133,16 +180,15 @@ engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* norm
                                           const char* selectedImage, const char* caption, int x, int y,
                                           int fontSize, engine::MenuCallback callback, engine::Color3B color,
                                           int zOrder, int tag) {
-    engine::MenuItemImage* item = CreateMenuItem(parent, normalImage, selectedImage, x, y, zOrder, tag);
-    if (!item) return nullptr;
-    int maxWidth = static_cast<int>(item->getContentSize().width - 10);
-    engine::Rect box = item->boundingBox();
-    int cx = static_cast<int>(box.size.width / 2);
-    int cy = static_cast<int>(box.size.height / 2);
-    engine::Label* label = CreateLabel(item, caption, cx, cy, fontSize, color, 10, -1);
-    FitLabel(label, maxWidth);
-    if (callback) item->setCallback(std::move(callback));
-    return item;
+    return CreateTextMenuItem(parent, MenuItemDef(normalImage)
+                                          .Selected(selectedImage)
+                                          .Caption(caption)
+                                          .At(x, y)
+                                          .FontSize(fontSize)
+                                          .OnTap(std::move(callback))
+                                          .Color(color)
+                                          .ZOrder(zOrder)
+                                          .Tag(tag));
 }
 
 engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* normalImage,

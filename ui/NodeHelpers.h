@@ -2,12 +2,14 @@
 // The small set of helpers every screen is built from: make a sprite, a
 // label or a button from a file name, place it at design coordinates and add
 // it to a parent under a z-order and a tag (-1 for nodes never looked up).
-// Each returns the new node, or null after logging why.
+// Each returns the new node, or null after logging why. Calls name their
+// arguments (ui/NodeDefs.h); the positional forms are the same helpers.
 #include <cstdint>
 
 #include "engine/base/Types.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/NodeDefs.h"
 
 namespace engine {
 class Label;
@@ -19,6 +21,7 @@ class SpriteFrame;
 // Sprites; the file name goes through GetFullPath. A missing image logs
 // "<name> is not found!".
 engine::Sprite* CreateSprite(const char* fileName);
+engine::Sprite* CreateSprite(engine::Node* parent, const SpriteDef& def);
 engine::Sprite* CreateSprite(engine::Node* parent, const char* fileName, int x, int y, int zOrder, int tag);
 engine::Sprite* CreateSprite(engine::Node* parent, engine::SpriteFrame* frame, int x, int y, int zOrder,
                              int tag);
@@ -26,7 +29,9 @@ engine::Sprite* CreateSprite(engine::Node* parent, engine::SpriteFrame* frame, i
 // The font of every label: empty, the engine's default font for the language.
 const char* GetFontPath();
 
-// One-line labels; the short form is white. A failure logs "Label '<text>' create failed!".
+// Labels. A failure logs "Label '<text>' create failed!".
+engine::Label* CreateLabel(engine::Node* parent, const LabelDef& def);
+// One-line labels; the short form is white.
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize,
                            engine::Color3B color, int zOrder, int tag);
 engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y, int fontSize, int zOrder,
@@ -41,13 +46,17 @@ engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y,
 // a label never shrinks out of sight.
 void FitLabel(engine::Label* label, int maxWidth);
 
-// Image buttons (no callback yet). A failure logs "MenuItem '<normal>' create failed!".
+// Image buttons, with the def's callback and caption when it has them. A
+// failure logs "MenuItem '<normal>' create failed!".
+engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const MenuItemDef& def);
+// Image buttons without a callback.
 engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* normalImage,
                                       const char* selectedImage, int x, int y, int zOrder, int tag);
 engine::MenuItemImage* CreateMenuItem(engine::Node* parent, const char* image, int x, int y, int zOrder,
                                       int tag);
 
 // Image buttons with a caption centred on them, shrunk to the image width - 10.
+engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const MenuItemDef& def);
 engine::MenuItemImage* CreateTextMenuItem(engine::Node* parent, const char* normalImage,
                                           const char* selectedImage, const char* caption, int x, int y,
                                           int fontSize, engine::Color3B color, int zOrder, int tag);

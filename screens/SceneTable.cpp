@@ -54,6 +54,17 @@ namespace {
 
 using R = const SceneRequest&;
 
+// How screens/SceneRoutes.cpp packs each request: a person, the pop-up's
+// message and the project order travel as the pointers; these are the only
+// places a pointer is cast back.
+Human* Person(R r) {
+    return static_cast<Human*>(r.first);
+}
+
+const char* Message(R r) {
+    return static_cast<const char*>(r.second);
+}
+
 // The project run gets a copy of the team; without an order there is no run.
 engine::Scene* ProjectAnimationScene(R r) {
     const auto* order = static_cast<const ProjectOrder*>(r.first);
@@ -75,23 +86,18 @@ const SceneRow kSceneTable[] = {
     // player back to the main screen rather than leaving him where he was.
     {SceneManager::SCENE_FERTILIZATION,
      [](R r) {
-         engine::Scene* game = Fertilization::scene(static_cast<Human*>(r.first));
+         engine::Scene* game = Fertilization::scene(Person(r));
          return game ? game : MainMenu::scene();
      }},
     {SceneManager::SCENE_HUNTING, [](R) { return Hunting::scene(); }},
     {SceneManager::SCENE_FAMILY_LIST, [](R) { return FamilyList::scene(); }},
-    {SceneManager::SCENE_FAMILY_DETAIL,
-     [](R r) { return FamilyDetail::scene(static_cast<Human*>(r.first)); }},
-    {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_FAMILY_DETAIL, [](R r) { return FamilyDetail::scene(Person(r)); }},
+    {SceneManager::SCENE_NAME_CHANGE, [](R r) { return NameChange::scene(Person(r)); }},
     {SceneManager::SCENE_FRIEND_LIST, [](R) { return FriendList::scene(); }},
-    {SceneManager::SCENE_NEW_RELATIONSHIP,
-     [](R r) {
-         return NewRelationship::scene(static_cast<Human*>(r.first), static_cast<const char*>(r.second));
-     }},
-    {SceneManager::SCENE_PROPOSE, [](R r) { return Propose::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_NEW_RELATIONSHIP, [](R r) { return NewRelationship::scene(Person(r), Message(r)); }},
+    {SceneManager::SCENE_PROPOSE, [](R r) { return Propose::scene(Person(r)); }},
     {SceneManager::SCENE_WIFE_LIST, [](R) { return WifeList::scene(); }},
-    {SceneManager::SCENE_PROPOSE_ANIMATION,
-     [](R r) { return ProposeAnimation::scene(r.int1, static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_PROPOSE_ANIMATION, [](R r) { return ProposeAnimation::scene(r.int1, Person(r)); }},
     {SceneManager::SCENE_NEW_YEAR, [](R) { return NewYear::scene(); }},
     {SceneManager::SCENE_SYSTEM, [](R) { return System::scene(); }},
     {SceneManager::SCENE_MERCHANT, [](R) { return Merchant::scene(); }},
@@ -100,40 +106,36 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_TITLE, [](R) { return Title::scene(); }},
     {SceneManager::SCENE_TITLE_NEW_GAME, [](R r) { return TitleNewGame::scene(r.int1); }},
     {SceneManager::SCENE_NEW_GAME, [](R) { return NewGame::scene(); }},
-    {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_TUTORIAL, [](R r) { return Tutorial::scene(Person(r)); }},
     {SceneManager::SCENE_WASTE, [](R) { return Waste::scene(); }},
     {SceneManager::SCENE_HIRE, [](R) { return Hire::scene(); }},
     {SceneManager::SCENE_JUDGE, [](R) { return Judge::scene(); }},
     {SceneManager::SCENE_PROJECT, [](R) { return Project::scene(); }},
     {SceneManager::SCENE_SUCCEED, [](R) { return Succeed::scene(); }},
-    {SceneManager::SCENE_SUCCEED_CHECK,
-     [](R r) { return SucceedCheck::scene(static_cast<Human*>(r.first)); }},
+    {SceneManager::SCENE_SUCCEED_CHECK, [](R r) { return SucceedCheck::scene(Person(r)); }},
     {SceneManager::SCENE_SUCCEED_END, [](R) { return SucceedEnd::scene(); }},
     {SceneManager::SCENE_ANCESTOR_LIST, [](R) { return AncestorList::scene(); }},
     {SceneManager::SCENE_PROJECT_MEMBER_LIST,
      [](R r) { return ProjectMemberList::scene(static_cast<ProjectMemberList::PROJECT_TYPE>(r.int1)); }},
     {SceneManager::SCENE_PROJECT_ANIMATION, [](R r) { return ProjectAnimationScene(r); }},
     {SceneManager::SCENE_PROJECT_RESULT_PERSON,
-     [](R r) { return ProjectResult::scene(static_cast<Human*>(r.first), *r.text1); }},
+     [](R r) { return ProjectResult::scene(Person(r), *r.text1); }},
     {SceneManager::SCENE_PROJECT_RESULT_TEXT,
      [](R r) { return ProjectResult::scene(r.text1->c_str(), *r.text2); }},
     {SceneManager::SCENE_DIVORCE, [](R) { return Divorce::scene(); }},
     {SceneManager::SCENE_DISOWN, [](R) { return Disown::scene(); }},
     {SceneManager::SCENE_FIRE, [](R) { return Fire::scene(); }},
-    {SceneManager::SCENE_TRIAL, [](R r) { return Trial::scene(static_cast<Human*>(r.first), r.int1); }},
+    {SceneManager::SCENE_TRIAL, [](R r) { return Trial::scene(Person(r), r.int1); }},
     {SceneManager::SCENE_TRIAL_ANIMATION,
      [](R r) {
          return TrialAnimation::scene(static_cast<TrialAnimation::TRIAL_TYPE>(r.int1), r.int2, r.int3,
-                                      static_cast<Human*>(r.first));
+                                      Person(r));
      }},
     {SceneManager::SCENE_TRIAL_RESULT,
-     [](R r) { return TrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : ""); }},
-    {SceneManager::SCENE_SUCCEED_TRIAL,
-     [](R r) { return SucceedTrial::scene(static_cast<Human*>(r.first)); }},
+     [](R r) { return TrialResult::scene(Person(r), r.text1 ? *r.text1 : ""); }},
+    {SceneManager::SCENE_SUCCEED_TRIAL, [](R r) { return SucceedTrial::scene(Person(r)); }},
     {SceneManager::SCENE_SUCCEED_TRIAL_RESULT,
-     [](R r) {
-         return SucceedTrialResult::scene(static_cast<Human*>(r.first), r.text1 ? *r.text1 : std::string());
-     }},
+     [](R r) { return SucceedTrialResult::scene(Person(r), r.text1 ? *r.text1 : std::string()); }},
     {SceneManager::SCENE_ENDING, [](R r) { return Ending::scene(r.text1->c_str(), *r.text2); }},
     {SceneManager::SCENE_LAST_ELECTION, [](R) { return LastElection::scene(); }},
     {SceneManager::SCENE_WASTE_SELL, [](R) { return WasteSell::scene(); }},

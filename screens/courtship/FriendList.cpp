@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -59,6 +60,5 @@ bool FriendList::setUp() {
 
 void FriendList::SelectItem(void* object) {
     if (!object) return;
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROPOSE, object, SceneManager::REPLACE_NONE,
-                                           0.5f);
+    scenes::ToPropose(static_cast<Human*>(object), SceneManager::REPLACE_NONE, 0.5f);
 }

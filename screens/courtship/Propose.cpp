@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/GameSound.h"
 #include "ui/HumanPanel.h"
 #include "ui/MenuLayer.h"
@@ -283,6 +284,5 @@ void Propose::StartProposal() {
     GameData* game = GameState::getGame();
     if (!game || game->GetPlayerAP() < 1 || !IsCandidate(game, woman_.get())) return;
     game->AddPlayerAP(-1);
-    SceneManager::getInstance()->NextScenePI(SceneManager::SCENE_PROPOSE_ANIMATION, woman_.get(), rate_,
-                                             SceneManager::REPLACE_FADE, 0.5f);
+    scenes::ToProposeAnimation(woman_.get(), rate_, SceneManager::REPLACE_FADE, 0.5f);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "screens/courtship/Propose.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
@@ -153,9 +154,8 @@ void ProposeAnimation::NextScene() {
         return;
     }
     Marry();
-    router->NextScene(SceneManager::SCENE_NEW_RELATIONSHIP, woman_.get(),
-                      static_cast<void*>(GameState::getInstance()->GetSystemString("MARRY_WITH")),
-                      SceneManager::REPLACE_FADE, 0.5f);
+    scenes::ToNewRelationship(woman_.get(), GameState::getInstance()->GetSystemString("MARRY_WITH"),
+                              SceneManager::REPLACE_FADE, 0.5f);
 }
 
 void ProposeAnimation::doNotification(const std::string& object) {
@@ -166,8 +166,7 @@ void ProposeAnimation::doNotification(const std::string& object) {
         if (!game || game->GetPlayerAP() <= 0) return;
         if (!Propose::IsCandidate(game, woman_.get())) return;
         game->AddPlayerAP(-1);
-        router->NextScenePI(SceneManager::SCENE_PROPOSE_ANIMATION, woman_.get(), rate_,
-                            SceneManager::REPLACE_NONE, 0.5f);
+        scenes::ToProposeAnimation(woman_.get(), rate_, SceneManager::REPLACE_NONE, 0.5f);
     } else if (object == "GiveUp") {
         router->NextScene(SceneManager::SCENE_MAIN_MENU, nullptr, SceneManager::REPLACE_FADE, 0.5f);
     }

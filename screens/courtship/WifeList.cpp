@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -76,8 +77,11 @@ bool WifeList::setUp() {
 void WifeList::SelectItem(void* object) {
     GameData* game = GameState::getGame();
     if (!object || !game) return;
-    const int next = game->IsTutorialOK(0) ? SceneManager::SCENE_FERTILIZATION : SceneManager::SCENE_TUTORIAL;
-    SceneManager::getInstance()->NextScene(next, object, SceneManager::REPLACE_FADE, 0.5f);
+    Human* wife = static_cast<Human*>(object);
+    if (game->IsTutorialOK(0))
+        scenes::ToFertilization(wife, SceneManager::REPLACE_FADE, 0.5f);
+    else
+        scenes::ToTutorial(wife, SceneManager::REPLACE_FADE, 0.5f);
 }
 
 void WifeList::doNotification(const std::string& object) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -51,6 +52,5 @@ bool DefendantList::setUp(const Case& c) {
 
 void DefendantList::SelectItem(void* object) {
     if (!object || !case_) return;
-    SceneManager::getInstance()->NextScenePI(SceneManager::SCENE_TRIAL, object, case_->kind,
-                                             SceneManager::REPLACE_NONE, 0);
+    scenes::ToTrial(static_cast<Human*>(object), case_->kind, SceneManager::REPLACE_NONE, 0);
 }

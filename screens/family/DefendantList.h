@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "model/TrialRules.h"
 #include "ui/Base.h"
 #include "ui/Command.h"
 #include "ui/HumanListLayer.h"
@@ -21,7 +22,7 @@ class DefendantList : public Base, public Receiver {
 public:
     // What tells one case's list from another's.
     struct Case {
-        int kind;                        // TrialRules::TRIAL_TYPE
+        TrialRules::TRIAL_TYPE kind;
         bool (*offered)(Human* member);  // may be a defendant in this case
         HumanListLayer::TYPE rows;
         const char* emptyText;

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanPanel.h"
 #include "ui/SceneManager.h"
 
@@ -38,8 +39,7 @@ bool FamilyDetail::setUp(Human* person) {
 
 void FamilyDetail::doNotification(const std::string& object) {
     if (object == "Name") {
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_NAME_CHANGE, person_,
-                                               SceneManager::REPLACE_NONE, 0);
+        scenes::ToNameChange(person_, SceneManager::REPLACE_NONE, 0);
         return;
     }
     Base::doNotification(object);

@@ -9,6 +9,7 @@
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -148,8 +149,7 @@ void FamilyList::MenuNext(engine::Ref*) {
 
 void FamilyList::SelectItem(void* object) {
     if (!object) return;
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FAMILY_DETAIL, object,
-                                           SceneManager::REPLACE_NONE, 0);
+    scenes::ToFamilyDetail(static_cast<Human*>(object), SceneManager::REPLACE_NONE, 0);
 }
 
 void FamilyList::doNotification(const std::string& object) {

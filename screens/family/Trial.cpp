@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -37,7 +38,7 @@ bool Trial::setUp(Human* defendant, int kind) {
     }
     if (!Base::init(true)) return false;
     defendant_ = engine::RefPtr<Human>(defendant);
-    kind_ = kind;
+    kind_ = static_cast<TrialRules::TRIAL_TYPE>(kind);  // checked above
 
     GameState* state = GameState::getInstance();
     const engine::Size win = engine::Director::instance().winSize();
@@ -109,7 +110,6 @@ void Trial::doNotification(const std::string& object) {
         if (kind_ == TrialRules::TRIAL_TYPE_SUCCEED) return;
         router->NextScene(kLists[kind_], 0, SceneManager::REPLACE_NONE, 0);
     } else if (object == "Trial") {
-        router->NextScenePIII(SceneManager::SCENE_TRIAL_ANIMATION, defendant_.get(), kind_, winRate_, money_,
-                              SceneManager::REPLACE_FADE, 0.5f);
+        scenes::ToTrialAnimation(defendant_.get(), kind_, winRate_, money_, SceneManager::REPLACE_FADE, 0.5f);
     }
 }

@@ -42,7 +42,7 @@ private:
     bool AddTotals(const TrialRules::Outcome& outcome);
 
     engine::RefPtr<Human> defendant_;  // kept alive while the case is open
-    int kind_ = TrialRules::TRIAL_TYPE_DIVORCE;
+    TrialRules::TRIAL_TYPE kind_ = TrialRules::TRIAL_TYPE_DIVORCE;
     int winRate_ = 0;
     int money_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "screens/year/YearText.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
@@ -70,8 +71,8 @@ void TrialAnimation::ResultAnimation() {
 }
 
 void TrialAnimation::NextScene() {
-    const int next = kind_ == TRIAL_TYPE_SUCCEED ? SceneManager::SCENE_SUCCEED_TRIAL_RESULT
-                                                 : SceneManager::SCENE_TRIAL_RESULT;
-    SceneManager::getInstance()->NextScene(next, defendant_.get(), resultText_, SceneManager::REPLACE_FADE,
-                                           0.5f);
+    if (kind_ == TRIAL_TYPE_SUCCEED)
+        scenes::ToSucceedTrialResult(defendant_.get(), resultText_, SceneManager::REPLACE_FADE, 0.5f);
+    else
+        scenes::ToTrialResult(defendant_.get(), resultText_, SceneManager::REPLACE_FADE, 0.5f);
 }

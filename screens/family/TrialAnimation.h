@@ -44,7 +44,7 @@ private:
     int winRate_ = 0;
     int money_ = 0;
     engine::RefPtr<Human> defendant_;  // kept alive until the result is shown
-    int kind_ = TRIAL_TYPE_DIVORCE;
+    TRIAL_TYPE kind_ = TRIAL_TYPE_DIVORCE;
     std::string resultText_;
     bool shown_ = false;  // the verdict is drawn (and charged) once
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "screens/SceneRoutes.h"
 #include "screens/front/FileListLayer.h"
 #include "screens/front/TitleNewGame.h"
 #include "ui/NodeHelpers.h"
@@ -104,8 +105,7 @@ void FileList::SelectItem(void* object) {
     auto* name = static_cast<std::string*>(object);
     if (!name) return;
     GameState::getInstance()->SetBackupFIlename(name->c_str());
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_IMPORT,
-                                           SceneManager::REPLACE_NONE, 0.5f);
+    scenes::ToTitleNewGame(TitleNewGame::MODE_IMPORT, SceneManager::REPLACE_NONE, 0.5f);
 }
 
 void FileList::doNotification(const std::string& object) {

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "screens/front/FitBetween.h"
 #include "screens/front/NameChangeLayer.h"
 #include "ui/NodeHelpers.h"
@@ -55,6 +56,5 @@ void NameChange::doNotification(const std::string& object) {
         person_->SetFirstName(first->getString());
     if (auto* last = dynamic_cast<NameChangeLayer*>(getChildByTag(TAG_LAST_NAME)))
         person_->SetLastName(last->getString());
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FAMILY_DETAIL, person_,
-                                           SceneManager::REPLACE_NONE, 0.5f);
+    scenes::ToFamilyDetail(person_, SceneManager::REPLACE_NONE, 0.5f);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "jni/HostBridge.h"
+#include "screens/SceneRoutes.h"
 #include "screens/front/TitleNewGame.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -216,8 +217,7 @@ void System::SetLanguageJpn(engine::Ref*) {
 
 void System::ExportFile(engine::Ref*) {
     ApplyLanguage();
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_EXPORT,
-                                           SceneManager::REPLACE_NONE, 0.5f);
+    scenes::ToTitleNewGame(TitleNewGame::MODE_EXPORT, SceneManager::REPLACE_NONE, 0.5f);
 }
 
 void System::GetImportFile(engine::Ref*) {
@@ -226,8 +226,7 @@ void System::GetImportFile(engine::Ref*) {
 
 void System::ImportFile() {
     ApplyLanguage();
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FILE_LIST, nullptr, ImportListText(),
-                                           SceneManager::REPLACE_NONE, 0.5f);
+    scenes::ToFileList(ImportListText(), SceneManager::REPLACE_NONE, 0.5f);
 }
 
 void System::ApplyLanguage() {

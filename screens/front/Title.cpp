@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "model/GameData.h"
+#include "screens/SceneRoutes.h"
 #include "screens/front/EndApplication.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
@@ -87,8 +88,9 @@ void Title::onEnterTransitionDidFinish() {
     // told once, here, where every start and the settings screen lead.
     if (GameSetting::getInstance()->TakeSaveFailureNotice()) {
         GameState* state = GameState::getInstance();
-        if (CustomMessageBox* box = CustomMessageBox::create(
-                CustomMessageBox::BOX_OK, state->GetSystemString("SETTINGS_NOT_SAVED"), kSettingsNotSavedBox)) {
+        if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK,
+                                                             state->GetSystemString("SETTINGS_NOT_SAVED"),
+                                                             kSettingsNotSavedBox)) {
             box->setPosition(0, 0);
             addChild(box, 100);
         }
@@ -116,23 +118,21 @@ void Title::doNotification(const std::string& object) {
 }
 
 void Title::NewGame(engine::Ref*) {
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, 0, SceneManager::REPLACE_NONE,
-                                           0.5f);
+    scenes::ToTitleNewGame(0, SceneManager::REPLACE_NONE, 0.5f);
 }
 
 void Title::Load(engine::Ref*) {
     // Continue with nothing saved says so instead of opening five empty slots.
     if (!AnySlotLoadable()) {
         GameState* state = GameState::getInstance();
-        if (CustomMessageBox* box =
-                CustomMessageBox::create(CustomMessageBox::BOX_OK, state->GetSystemString("NO_SAVE"), kNoSaveBox)) {
+        if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK,
+                                                             state->GetSystemString("NO_SAVE"), kNoSaveBox)) {
             box->setPosition(0, 0);
             addChild(box, 100);
         }
         return;
     }
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE_NEW_GAME, 1, SceneManager::REPLACE_NONE,
-                                           0.5f);
+    scenes::ToTitleNewGame(1, SceneManager::REPLACE_NONE, 0.5f);
 }
 
 bool Title::AnySlotLoadable() {

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
+#include "screens/SceneRoutes.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -34,6 +35,5 @@ bool Tutorial::setUp(Human* wife) {
 void Tutorial::doNotification(const std::string& object) {
     if (object != "NEXT") return;
     if (GameData* game = GameState::getGame()) game->TutorialOK(0);
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_FERTILIZATION, wife_,
-                                           SceneManager::REPLACE_FADE, 0.5f);
+    scenes::ToFertilization(wife_, SceneManager::REPLACE_FADE, 0.5f);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -80,6 +81,6 @@ void LastElection::doNotification(const std::string& object) {
     std::string text = Text("ELECTION_ENDING");
     Human* head = GameState::getGame()->GetMe();
     ReplaceString(text, "%1", head ? head->GetName() : std::string());
-    router->NextSceneSS(SceneManager::SCENE_ENDING, GameState::getInstance()->GetResource("ELECTION_ENDING"),
-                        text, SceneManager::REPLACE_FADE, 0.5f);
+    scenes::ToEnding(GameState::getInstance()->GetResource("ELECTION_ENDING"), text,
+                     SceneManager::REPLACE_FADE, 0.5f);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "model/GameData.h"
+#include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectRules.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -134,9 +135,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     return true;
 }
 
-void Project::OpenTeam(int type) {
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT_MEMBER_LIST, type,
-                                           SceneManager::REPLACE_NONE, 0.5f);
+void Project::OpenTeam(ProjectKinds::PROJECT_TYPE type) {
+    scenes::ToProjectMemberList(type, SceneManager::REPLACE_NONE, 0.5f);
 }
 
 void Project::MenuIdol(engine::Ref*) {

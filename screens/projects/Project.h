@@ -2,6 +2,7 @@
 // The family projects on offer this year: six rows with their price and what
 // the family needs for them. A row the family cannot afford or staff is
 // drawn dimmed and does nothing; the final election leads to the vote.
+#include "screens/projects/ProjectRules.h"
 #include "ui/Base.h"
 
 namespace engine {
@@ -33,5 +34,5 @@ protected:
 private:
     struct Row;
     bool AddRow(engine::Node* menu, const Row& row, int index);
-    void OpenTeam(int type);
+    void OpenTeam(ProjectKinds::PROJECT_TYPE type);
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
+#include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectOrder.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
@@ -172,6 +173,5 @@ void ProjectMemberList::Start() {
     if (game->GetPlayerGold() >= cost) game->AddPlayerGold(-cost);
     game->SetProjectDone(true);
     EnableMenuButton(kStartSlot, false);
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROJECT_ANIMATION, &order,
-                                           SceneManager::REPLACE_FADE, 0.5f);
+    scenes::ToProjectAnimation(order, SceneManager::REPLACE_FADE, 0.5f);
 }

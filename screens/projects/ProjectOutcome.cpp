@@ -5,6 +5,7 @@
 #include "app/StringUtil.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectAnimation.h"
 #include "ui/SceneManager.h"
 
@@ -37,7 +38,6 @@ void ProjectAnimation::NextScene() {
     }
     game->SetArchievement(type_, game->GetArchievement(type_) + 1);
     GameState* state = GameState::getInstance();
-    SceneManager* router = SceneManager::getInstance();
     switch (type_) {
         case PT_IDOL: {
             Human* idol = MemberStillHere(0);
@@ -47,8 +47,7 @@ void ProjectAnimation::NextScene() {
             } else if (CanShow(SceneManager::SCENE_NEW_RELATIONSHIP)) {
                 // The announcement takes its message as the second pointer.
                 char* text = state->GetSystemString(idol->GetSex() ? "BE_IDOL" : "BE_IDOL2");
-                router->NextScene(SceneManager::SCENE_NEW_RELATIONSHIP, idol, static_cast<void*>(text), kFade,
-                                  0.5f);
+                scenes::ToNewRelationship(idol, text, kFade, 0.5f);
             }
             return;
         }
@@ -57,31 +56,28 @@ void ProjectAnimation::NextScene() {
             std::string text = state->GetSystemString("BE_GOD");
             ReplaceString(text, "%1", kFansFromFaith);
             if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
-                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, game->GetMe(), text, kFade,
-                                  0.5f);
+                scenes::ToProjectResult(game->GetMe(), text, kFade, 0.5f);
             return;
         }
         case PT_WAR: {
             Human* slave = new Human(Human::TYPE_SLAVE);
             game->AddFamily(slave);
             if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
-                router->NextScene(SceneManager::SCENE_PROJECT_RESULT_PERSON, slave,
-                                  std::string(state->GetSystemString("WAR_RESULT")), kFade, 0.5f);
+                scenes::ToProjectResult(slave, std::string(state->GetSystemString("WAR_RESULT")), kFade,
+                                        0.5f);
             return;
         }
         case PT_SANSAM:
             if (CanShow(SceneManager::SCENE_PROJECT_RESULT_TEXT))
-                router->NextSceneSS(SceneManager::SCENE_PROJECT_RESULT_TEXT,
-                                    state->GetResource("PROJECT_SANSAM"),
-                                    state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
+                scenes::ToProjectResultPicture(state->GetResource("PROJECT_SANSAM"),
+                                               state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
             return;
         case PT_ROCKET: {
             std::string text = state->GetSystemString("SPACE_ENDING");
             Human* head = game->GetMe();
             ReplaceString(text, "%1", head ? head->GetName() : std::string());
             if (CanShow(SceneManager::SCENE_ENDING))
-                router->NextSceneSS(SceneManager::SCENE_ENDING, state->GetResource("SPACE_ENDING"), text,
-                                    kFade, 0.5f);
+                scenes::ToEnding(state->GetResource("SPACE_ENDING"), text, kFade, 0.5f);
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "screens/succession/Succeed.h"
 #include "ui/SceneManager.h"
 
@@ -56,8 +57,7 @@ void NextRival(GameData* game) {
         router->NextScene(SceneManager::SCENE_MAIN_MENU, nullptr, SceneManager::REPLACE_FADE, 0.5f);
         return;
     }
-    router->NextScene(SceneManager::SCENE_SUCCEED_TRIAL, game->GetBrother().front(),
-                      SceneManager::REPLACE_NONE, 0);
+    scenes::ToSucceedTrial(game->GetBrother().front(), SceneManager::REPLACE_NONE, 0);
 }
 
 }  // namespace succession

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -83,6 +84,5 @@ void Succeed::SelectItem(void* object) {
         if (static_cast<int>(game->GetBrother().size()) >= kRivalMax) break;
         if (member != son && IsCandidate(member)) game->AddBrother(member);
     }
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_SUCCEED_CHECK, son, SceneManager::REPLACE_NONE,
-                                           0);
+    scenes::ToSucceedCheck(son, SceneManager::REPLACE_NONE, 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "screens/SceneRoutes.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -54,6 +55,5 @@ bool SucceedTrial::setUp(Human* brother) {
 void SucceedTrial::doNotification(const std::string& object) {
     // No "Back": the trial cannot be avoided.
     if (object != "OK" || !brother_) return;
-    SceneManager::getInstance()->NextScenePI(SceneManager::SCENE_TRIAL, brother_, kTrialKind,
-                                             SceneManager::REPLACE_NONE, 0);
+    scenes::ToTrial(brother_, kTrialKind, SceneManager::REPLACE_NONE, 0);
 }

@@ -3,6 +3,7 @@
 // succession. NEXT opens his trial; there is no way back.
 #include <string>
 
+#include "model/TrialRules.h"
 #include "ui/Base.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Human;
 class SucceedTrial : public Base {
 public:
     // The trial screen's kind for a succession case.
-    static constexpr int kTrialKind = 3;
+    static constexpr TrialRules::TRIAL_TYPE kTrialKind = TrialRules::TRIAL_TYPE_SUCCEED;
 
     static engine::Scene* scene(Human* brother);
     // Null unless the brother is still waiting for his trial.

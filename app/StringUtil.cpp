@@ -57,6 +57,14 @@ std::vector<std::string> SplitString(std::string text, std::string delimiter) {
     return pieces;
 }
 
+std::string CutUtf8(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes;
+    // Continuation bytes are 10xxxxxx: step back to the start of the character cut through.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 std::string Trim(const std::string& text) {
     static const std::string kIdeographicSpace = "\xE3\x80\x80";
     std::size_t begin = 0;

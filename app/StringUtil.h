@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers used all over the game.
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -29,6 +30,10 @@ int split(const std::string& delimiter, const std::string& text,
 // `text` without the spaces, tabs, line breaks and ideographic spaces (U+3000)
 // at either end.
 std::string Trim(const std::string& text);
+
+// The longest start of `text` of at most `maxBytes` bytes that does not end
+// inside a UTF-8 character.
+std::string CutUtf8(const std::string& text, std::size_t maxBytes);
 
 // split() on one space, or on the given delimiter.
 std::vector<std::string> SplitString(std::string text);

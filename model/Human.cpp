@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kNameMaxBytes = 30;
+const int kShownNameMaxBytes = 30;
 
 std::string text(const char* id) {
     return GameState::getInstance()->GetSystemString(id);
@@ -25,14 +25,6 @@ std::string resourceWithFace(const char* key, int face) {
     std::string name = resource(key);
     ReplaceString(name, "#", face);
     return name;
-}
-
-// Cuts to at most `limit` bytes without splitting a UTF-8 sequence.
-std::string cutUtf8(const std::string& s, std::size_t limit) {
-    if (s.size() <= limit) return s;
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-    return s.substr(0, cut);
 }
 
 }  // namespace
@@ -210,7 +202,7 @@ std::string Human::GetName() const {
     std::string name = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH
                            ? firstName_ + " " + lastName_
                            : lastName_ + firstName_;
-    return cutUtf8(name, kNameMaxBytes);
+    return CutUtf8(name, kShownNameMaxBytes);
 }
 
 std::string Human::GetNameIs() const {

@@ -89,6 +89,9 @@ public:
     // A name of a record as it loads: valid UTF-8, cut to the game's length.
     static std::string RecordName(const Json::Value& record, const char* key);
     enum { AGE_MAX = 1000000 };
+    // The most bytes of a first or last name a save keeps, and so the most
+    // a name field takes.
+    static constexpr std::size_t kNameMaxBytes = 64;
 
     void Init();
     void RandomPersonality();

@@ -25,7 +25,7 @@ const int kCountMax = 1000000;
 const int kAmountMax = GameData::kGoldMax;
 // Longer names cannot be typed; a file's longer name would only overflow
 // every label it is shown in.
-const std::size_t kNameMaxBytes = 64;
+const std::size_t kNameMaxBytes = Human::kNameMaxBytes;
 
 Job* resolveJob(GameData* game, std::string_view id) {
     return game ? game->FindJob(std::string(id), true) : Job::Fallback();

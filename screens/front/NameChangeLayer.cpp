@@ -1,5 +1,6 @@
 #include "screens/front/NameChangeLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/GameState.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "model/Human.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 
@@ -145,9 +147,27 @@ bool NameChangeLayer::onTextFieldInsertText(engine::TextField* field, const std:
     Squeeze();
     // The enter key only ends editing; there is nothing to fly in.
     if (text == "\n") return true;
+    // The field takes what a save keeps of a name and no more: a long paste
+    // is cut here, at a character, before anything of it is drawn.
+    const std::string& before = field->getString();
+    const std::size_t room = Human::kNameMaxBytes - std::min(before.size(), Human::kNameMaxBytes);
+    const std::string kept = CutUtf8(text, room);
+    if (kept.size() == text.size()) {
+        FlyIn(field, text);
+        return true;
+    }
+    if (!kept.empty()) {
+        FlyIn(field, kept);
+        field->setString(before + kept);
+        Squeeze();
+    }
+    return false;  // the field already holds what it keeps
+}
+
+void NameChangeLayer::FlyIn(engine::TextField* field, const std::string& text) {
     const int h = static_cast<int>(WindowSize().height);
     engine::Label* label = CreateLabel(this, text.c_str(), 0, 0, kFontSize, kTypedColor, 20, -1);
-    if (!label) return true;
+    if (!label) return;
     float x = field->getPositionX();
     if (!field->getString().empty()) x += field->getContentSize().width / 2;
     label->setPosition(x, static_cast<float>(h) - 2 * label->getContentSize().height);
@@ -156,7 +176,6 @@ bool NameChangeLayer::onTextFieldInsertText(engine::TextField* field, const std:
         engine::Spawn::create(engine::MoveTo::create(0.5f, engine::Vec2(x, field->getPositionY())),
                               engine::ScaleTo::create(0.5f, 1.0f), engine::FadeOut::create(0.5f)),
         engine::RemoveSelf::create()));
-    return true;
 }
 
 bool NameChangeLayer::onTextFieldDeleteBackward(engine::TextField* field, const std::string& text) {

@@ -2,7 +2,8 @@
 // A one-line name entry: a text field with an EDIT button that opens the
 // keyboard and an OK button that closes it, a blinking field and a cursor
 // while editing, and a small animation for every chunk typed or deleted.
-// Text wider than the width limit is squeezed to it (and stored in full).
+// Text wider than the width limit is squeezed to it (and stored in full); the
+// field takes no more than the bytes a save keeps of a name.
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -60,6 +61,8 @@ private:
 
     void Squeeze();
     void ShowBlankNameMessage();
+    // The typed chunk flies into the field from above, 8 times its size.
+    void FlyIn(engine::TextField* field, const std::string& text);
 
     engine::RefPtr<engine::Action> blink_;
     engine::Label* cursor_ = nullptr;               // child

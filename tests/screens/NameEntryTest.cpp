@@ -1,6 +1,7 @@
 // The name-entry widget and the renaming screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/scene/Label.h"
@@ -90,6 +91,45 @@ TEST_F(NameEntryTest, EditAndOkSwitchOnceAndTheChunksFlyAway) {
     stepSeconds(0.12f);
     EXPECT_EQ(field->getNumberOfRunningActions(), 1u);
     EXPECT_LT(field->getOpacity(), 200);
+}
+
+// A paste takes what a save keeps of a name, cut at a character, and only
+// that flies in: 2 MB once stalled the game for minutes and ate gigabytes.
+TEST_F(NameEntryTest, ALongPasteIsCutToWhatANameKeeps) {
+    std::string hangul;
+    while (hangul.size() < (2u << 20)) hangul += "\xEA\xB9\x80";
+    struct Case {
+        const char* what;
+        std::string paste;
+        std::string kept;  // after "Al"
+    };
+    const Case cases[] = {
+        {"2 MB of letters", std::string(2u << 20, 'a'), std::string(62, 'a')},
+        {"2 MB of Hangul, cut between characters", hangul, hangul.substr(0, 60)},
+        {"a paste that just fits", std::string(62, 'b'), std::string(62, 'b')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NameChangeLayer* widget = showWidget("Al");
+        widget->Edit(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        typeText(c.paste);
+        stepFrames(2);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_EQ(widget->getString(), "Al" + c.kept);
+        ASSERT_EQ(flyingLabels(widget), 1);
+        for (engine::Node* child : widget->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && label != widget->GetCursor() && !dynamic_cast<engine::TextField*>(child)) {
+                EXPECT_EQ(label->getString(), c.kept);
+            }
+        }
+        typeText("\xEA\xB9\x80");  // a field without room for it takes nothing, and nothing flies
+        EXPECT_EQ(widget->getString(), "Al" + c.kept);
+        EXPECT_EQ(flyingLabels(widget), 1);
+        widget->EditOK(nullptr);
+        EXPECT_EQ(widget->getString(), "Al" + c.kept);
+    }
 }
 
 TEST_F(NameEntryTest, ABlankNameIsRefusedWithAMessageAndTheOldNameKept) {

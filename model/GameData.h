@@ -131,9 +131,15 @@ public:
     virtual void Succeed(Human* heir);
     // Appends the places open to `human` (by age and condition jobs).
     virtual void GetEnableSpot(std::vector<Spot*>& array, Human* human);
+    // The places whose condition jobs someone in the family holds, age left
+    // aside (catalogue order).
+    std::vector<Spot*> GetSpotsOpenToFamily();
     // A new spouse-to-be for `child`, owned by the caller; null only when
     // there are no places at all.
     virtual Human* RandomGirlFrined(Human* child);
+    // The same from the places GetSpotsOpenToFamily gave, for a caller that
+    // finds spouses for many children while the family's jobs stay put.
+    Human* RandomGirlFrined(Human* child, const std::vector<Spot*>& openToFamily);
     // `human` is in the family list and lives at home.
     virtual bool IsTogether(Human* human);
     virtual bool IsTutorialOK(int i);
@@ -227,6 +233,7 @@ public:
     int GetHappyFromFamily();
     int GetEmployeeCount();
     int GetLawyerCount();
+    int GetTutorCount();
 
     // --- persons sent away by a trial: kept alive until the game ends. The
     // list takes over the caller's reference.

@@ -27,6 +27,10 @@ std::string languageFile(const char* name) {
     return GameState::getInstance()->GetLanguagePath() + name;
 }
 
+bool AgeFits(const Spot* spot, Human* human) {
+    return human->GetAge() >= spot->GetConditionMin() && human->GetAge() < spot->GetConditionMax();
+}
+
 }  // namespace
 
 void GameData::ReadNameData() {
@@ -90,19 +94,34 @@ Job* GameData::FindJob(std::string id, bool fallback) {
 void GameData::GetEnableSpot(std::vector<Spot*>& array, Human* human) {
     if (!human) return;
     for (Spot* spot : spots_) {
-        if (human->GetAge() < spot->GetConditionMin()) continue;
-        if (human->GetAge() >= spot->GetConditionMax()) continue;
+        if (!AgeFits(spot, human)) continue;
         std::vector<Job*> conditions = spot->GetConditionJob();
         if (!conditions.empty() && !FindJobInFamily(conditions)) continue;
         array.push_back(spot);
     }
 }
 
+std::vector<Spot*> GameData::GetSpotsOpenToFamily() {
+    std::vector<Spot*> open;
+    for (Spot* spot : spots_) {
+        std::vector<Job*> conditions = spot->GetConditionJob();
+        if (conditions.empty() || FindJobInFamily(conditions)) open.push_back(spot);
+    }
+    return open;
+}
+
 Human* GameData::RandomGirlFrined(Human* child) {
+    return RandomGirlFrined(child, GetSpotsOpenToFamily());
+}
+
+Human* GameData::RandomGirlFrined(Human* child, const std::vector<Spot*>& openToFamily) {
     const Human::TYPE type =
         child && child->GetType() == Human::TYPE_DAUGHTER ? Human::TYPE_SON : Human::TYPE_DAUGHTER;
     std::vector<Spot*> open;
-    GetEnableSpot(open, child);
+    if (child) {
+        for (Spot* spot : openToFamily)
+            if (AgeFits(spot, child)) open.push_back(spot);
+    }
     // The tables keep a place open to every adult; should they not, any place
     // still gives a spouse rather than none.
     if (open.empty()) open = spots_;

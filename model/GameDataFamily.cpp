@@ -167,6 +167,10 @@ int GameData::GetLawyerCount() {
     return countIf(family_, [](Human* h) { return h->GetType() == Human::TYPE_LAWYER; });
 }
 
+int GameData::GetTutorCount() {
+    return countIf(family_, [](Human* h) { return h->GetType() == Human::TYPE_TUTOR; });
+}
+
 int GameData::CountFamilyHabit(int habit) {
     return countIf(family_,
                    [&](Human* h) { return h->IsTogether() && !h->IsEmployee() && h->GetHabit() == habit; });

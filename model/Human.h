@@ -103,7 +103,11 @@ public:
     void BornChild(Human* father, Human* mother);
     // Takes every saved field of `other`; marks this record changed.
     void Copy(Human* other);
+    // One year of ageing. Everyone of 19 or under learns from each of the
+    // family's tutors; BeOld() counts them, the year end counts them once
+    // for the whole family and passes the number in.
     void BeOld();
+    void BeOld(int tutors);
 
     bool IsCanJob(Job* job, bool formalOnly);
     bool IsCanMarryJob();

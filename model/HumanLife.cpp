@@ -264,6 +264,11 @@ void Human::Copy(Human* other) {
 
 void Human::BeOld() {
     GameData* g = game();
+    BeOld(g ? g->GetTutorCount() : 0);
+}
+
+void Human::BeOld(int tutors) {
+    GameData* g = game();
     if (type_ != TYPE_HEAD) {
         AddLife(-2);
         if (habit_ == HABIT_ILL) AddLife(-1);
@@ -290,9 +295,8 @@ void Human::BeOld() {
     if (habit_ == HABIT_LUXURY && age_ > 9 && !IsEmployee()) expenditure_ = AddPinned(expenditure_, 100);
     MarkChanged();
 
-    if (age_ <= 19 && g) {
-        for (Human* member : g->GetFamily())
-            if (member && member->GetType() == TYPE_TUTOR) AddAttr(static_cast<int>(lrand48() % 4), 1);
+    if (age_ <= 19) {
+        for (int i = 0; i < tutors; ++i) AddAttr(static_cast<int>(lrand48() % 4), 1);
     }
 }
 

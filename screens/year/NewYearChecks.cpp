@@ -24,11 +24,17 @@ void QueueBirths(Human* mother, Add add) {
 void NewYear::CheckHumanEvent() {
     GameData* game = GameState::getGame();
     auto born = [this](Human* mother) { AddEvent(EV_BORN, mother, nullptr); };
+    // The checks only queue events: until they are shown nobody joins, leaves
+    // or changes kind or job and no gold moves. So the tutors, the happiness
+    // and the places a spouse can come from stay the same for every member
+    // and are read once, keeping the year end linear in the family.
+    const int tutors = game->GetTutorCount();
+    const std::vector<Spot*> spouseSpots = game->GetSpotsOpenToFamily();
 
     // Walk copies, so nothing done on the way can upset the walk.
     const std::vector<Human*> girlfriends = game->GetGirlfriend();
     for (Human* woman : girlfriends) {
-        woman->BeOld();
+        woman->BeOld(tutors);
         if (woman->IsDead()) {
             AddEvent(EV_DIE, woman, nullptr);
             continue;
@@ -38,8 +44,9 @@ void NewYear::CheckHumanEvent() {
     }
 
     const std::vector<Human*> family = game->GetFamily();
+    const int happy = game->GetHappy();
     for (Human* member : family) {
-        member->BeOld();
+        member->BeOld(tutors);
         if (member->IsDead()) {
             AddEvent(EV_DIE, member, nullptr);
             continue;
@@ -56,7 +63,7 @@ void NewYear::CheckHumanEvent() {
         // Habits: the draw is made even when the member is too young.
         if (member->GetHabit() == Human::HABIT_VIOLENCE) {
             const long r = lrand48() % 100;
-            if (member->GetAge() > 9 && r >= game->GetHappy()) {
+            if (member->GetAge() > 9 && r >= happy) {
                 if (member->GetType() != Human::TYPE_HEAD) {
                     AddEvent(EV_VIOLENCE, member, nullptr);
                 } else if (game->GetFamily().size() >= 2) {
@@ -67,7 +74,7 @@ void NewYear::CheckHumanEvent() {
             }
         } else if (member->GetHabit() == Human::HABIT_GAMBLE) {
             const long r = lrand48() % 100;
-            if (member->GetAge() > 9 && r >= game->GetHappy()) AddEvent(EV_GAMBLE, member, nullptr);
+            if (member->GetAge() > 9 && r >= happy) AddEvent(EV_GAMBLE, member, nullptr);
         }
 
         if (member->GetType() == Human::TYPE_WIFE) {
@@ -91,7 +98,7 @@ void NewYear::CheckHumanEvent() {
             } else if (member->IsJobAge()) {
                 AddEvent(EV_JOB_QUESTION, member, nullptr);
             } else if (member->IsWantToMarry() && member->IsCanMarryJob()) {
-                if (Human* spouse = game->RandomGirlFrined(member)) {
+                if (Human* spouse = game->RandomGirlFrined(member, spouseSpots)) {
                     spouse->RandomHobby();
                     spouse->RandomDream();
                     spouse->RandomLastName();
@@ -105,7 +112,7 @@ void NewYear::CheckHumanEvent() {
         // family at 0 loses the member, and then one time in five.
         const int r = static_cast<int>(lrand48() % 5);
         const int threshold = member->GetHabit() == Human::HABIT_BETRAY ? 30 - r : -r;
-        if (game->GetHappy() <= threshold) AddEvent(EV_OUT_HOME, member, nullptr);
+        if (happy <= threshold) AddEvent(EV_OUT_HOME, member, nullptr);
     }
 }
 

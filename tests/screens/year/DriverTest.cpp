@@ -210,3 +210,47 @@ TEST_F(YearDriverTest, APlaceOpenAndClosedAtTheSameAgeIsOnlyAnnouncedAsOpen) {
     EXPECT_EQ(current(), NewYear::EV_ADMIT);
     EXPECT_TRUE(queued() == std::vector<EV>{NewYear::EV_INFO});
 }
+
+// Each tutor teaches every girlfriend and member of 19 or under one point a
+// year; a tutor hired after a year end teaches from the next one on.
+TEST_F(YearDriverTest, TutorsTeachTheYoungAtEveryYearEnd) {
+    startGame(31);
+    Human* pupil = addMember(Human::TYPE_SON, 10, "Kit");
+    Human* girlfriend = addGirlfriend(17, "Gia");
+    Human* wife = addMember(Human::TYPE_WIFE, 25, "Ann");
+    Human* const persons[] = {pupil, girlfriend, wife};
+    for (Human* h : persons) h->SetHobby(-1);  // no hobby point; the job, JOB_NONE, gives none either
+    auto points = [](Human* h) { return h->GetAttr(0) + h->GetAttr(1) + h->GetAttr(2) + h->GetAttr(3); };
+    for (int tutors = 1; tutors <= 2; ++tutors) {
+        SCOPED_TRACE(tutors);
+        addMember(Human::TYPE_TUTOR, 30, "Tia");
+        const int before[] = {points(pupil), points(girlfriend), points(wife)};
+        beginYear();
+        finishYear();
+        ASSERT_TRUE(atMainMenu());
+        EXPECT_EQ(points(pupil), before[0] + tutors);
+        EXPECT_EQ(points(girlfriend), before[1] + tutors);
+        EXPECT_EQ(points(wife), before[2]);  // too old to be taught
+    }
+}
+
+// The year end reads the happiness once for all its checks; what the events
+// of one year and the player between years change counts in the next.
+TEST_F(YearDriverTest, EachYearEndReadsTheHappinessAfresh) {
+    startGame(31);
+    Human* son = addMember(Human::TYPE_SON, 20, "Pat");
+    son->SetHabit(Human::HABIT_GAMBLE);
+    makeMiserable();
+    beginYear();
+    EXPECT_EQ(current(), NewYear::EV_GAMBLE);  // at 0 every draw loses
+    finishYear();
+    ASSERT_TRUE(atMainMenu());
+
+    game()->AddPlayerGold(1000000 - game()->GetPlayerGold());
+    for (int i = 0; i < 11; ++i) addMember(Human::TYPE_MAID, 25, "Mae");
+    ASSERT_EQ(game()->GetHappy(), 100);  // no draw of 0..99 reaches it
+    beginYear();
+    std::vector<EV> shown = queued();
+    shown.push_back(current());
+    EXPECT_THAT(shown, ::testing::Not(::testing::Contains(NewYear::EV_GAMBLE)));
+}

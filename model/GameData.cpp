@@ -99,11 +99,16 @@ void GameData::NewGame() {
     generation_ = 0;
     years_ = 0;
     fan_ = 0;
+    chronicle_.Clear();
+    storyEnd_ = Chronicle::END_NONE;
     SaveChanged();
 }
 
 void GameData::Succeed(Human* heir) {
     if (!heir) return;
+    Human* old = GetMe();
+    Remember(Chronicle::HANDOVER, old ? old->GetName() : std::string(), heir->GetName());
+    chronicle_.SetEnd(generation_, Chronicle::END_HANDOVER);
     Human* head = new Human();
     head->Copy(heir);
     head->SetLife(kHeirLife);
@@ -130,6 +135,7 @@ void GameData::Succeed(Human* heir) {
     projectDone_ = false;
     fan_ = 0;
     IncreaseGeneration();
+    CurrentGeneration();
 }
 
 void GameData::AddDismissed(Human* human) {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/Chronicle.h"
+
 class Ancestor;
 class Employee;
 class Human;
@@ -152,6 +154,18 @@ public:
     virtual std::vector<Ancestor*>& GetAncestor();
     virtual void AddAncestor(Ancestor* ancestor);
 
+    // --- the family's history
+    const Chronicle& GetChronicle() const { return chronicle_; }
+    // Records what just happened in this year and generation.
+    void Remember(Chronicle::Kind kind, const std::string& name, const std::string& other = std::string(),
+                  const std::string& id = std::string(), int value = 0);
+    // The year has ended: the generation's years and best gold follow it.
+    void NoteYearEnd();
+    // The story is over: the generation ends as `end`, and the chronicle says so.
+    void EndStory(Chronicle::End end);
+    // The story ended and the player has not left it yet.
+    Chronicle::End GetStoryEnd() const { return storyEnd_; }
+
     virtual ~GameData();
 
     // --- save state
@@ -258,6 +272,8 @@ private:
     Luxury* CarAt(int level);
     static std::string PickName(const std::vector<std::string>& names);
     void ApplyPlayerRecord(const Json::Value& record);
+    // The running generation's statistics, opened with the head's name when new.
+    Chronicle::Generation& CurrentGeneration();
     Json::Value BuildPlayerRecord();
 
     bool saveChanged_ = false;
@@ -298,4 +314,6 @@ private:
     Luxury* homes_[LUXURY_LEVELS] = {};
     Luxury* cars_[LUXURY_LEVELS] = {};
     std::vector<Human*> dismissed_;
+    Chronicle chronicle_;
+    Chronicle::End storyEnd_ = Chronicle::END_NONE;
 };

@@ -26,6 +26,7 @@ int GameData::GetPlayerGold() {
 void GameData::AddPlayerGold(int d) {
     long long gold = static_cast<long long>(gold_) + d;
     gold_ = gold > kGoldMax ? kGoldMax : PinToInt(gold);
+    chronicle_.NoteGold(generation_, gold_);
     SaveChanged();
     RefreshStatusLayer();
 }
@@ -282,6 +283,7 @@ void GameData::IncreaseGeneration() {
 
 void GameData::IncreaseYears() {
     years_ = AddPinned(years_, 1);
+    chronicle_.NoteYear(generation_, years_);
     SaveChanged();
 }
 

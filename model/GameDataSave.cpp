@@ -1,4 +1,5 @@
 // The save file: one JSON array of records, written whole with FastWriter.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ Json::Value GameData::BuildSaveDocument() {
     for (Ancestor* ancestor : ancestors_) document.append(recordWithId(ancestor->ToJsonData(), "ANCESTOR"));
     for (Employee* kind : staffOnOffer_) document.append(idRecord("EMPLOYEE", kind->GetID()));
     document.append(saveformat::Record());
+    chronicle_.AppendRecords(document);
     return document;
 }
 
@@ -85,12 +87,12 @@ Json::Value GameData::BuildSaveDocument() {
 std::string GameData::BuildSaveText() {
     Json::FastWriter writer;
     writer.omitEndingLineFeed();
-    // The records written for this save alone; reserved so that the pointers
+    // The records written for this save alone; a deque, so that the pointers
     // to them stay put.
-    std::vector<std::string> fresh;
-    fresh.reserve(2 + itemsOnSale_.size() + ancestors_.size() + staffOnOffer_.size());
+    std::deque<std::string> fresh;
     std::vector<const std::string*> records;
-    records.reserve(fresh.capacity() + family_.size() + girlfriends_.size());
+    records.reserve(2 + itemsOnSale_.size() + ancestors_.size() + staffOnOffer_.size() + family_.size() +
+                    girlfriends_.size() + chronicle_.Generations().size() + chronicle_.Entries().size() + 1);
     auto write = [&](const Json::Value& record) {
         fresh.push_back(writer.write(record));
         records.push_back(&fresh.back());
@@ -106,6 +108,7 @@ std::string GameData::BuildSaveText() {
     }
     for (Employee* kind : staffOnOffer_) write(idRecord("EMPLOYEE", kind->GetID()));
     write(saveformat::Record());
+    chronicle_.AppendRecordTexts(fresh, records);
 
     std::size_t size = 3;  // "[", "]\n"
     for (const std::string* record : records) size += record->size() + 1;
@@ -214,6 +217,8 @@ void GameData::Load() {
     // twice must not list them twice.
     for (Ancestor* ancestor : ancestors_) ancestor->release();
     ancestors_.clear();
+    chronicle_.Clear();
+    storyEnd_ = Chronicle::END_NONE;
     const saveslot::Contents slot = saveslot::Read(slotName());
     if (slot.source == saveslot::Source::Previous)
         engine::log("save slot %s read from its previous copy", slotName().c_str());
@@ -244,6 +249,8 @@ void GameData::Load() {
                 if (item->GetID() == id) itemsOnSale_.push_back(item);
         } else if (kind == "ANCESTOR") {
             ancestors_.push_back(new Ancestor(record, this));
+        } else if (Chronicle::IsRecordKind(kind)) {
+            chronicle_.ReadRecord(kind, record.Source());
         } else if (kind == "EMPLOYEE") {
             const std::string_view id = fields::TextOf(record.Source(), "ID");
             for (Employee* staff : employees_)

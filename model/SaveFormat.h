@@ -9,7 +9,8 @@
 namespace saveformat {
 
 // Goes up by one whenever the saves gain records or fields of our own.
-constexpr int kVersion = 1;
+// 1: the format record itself; 2: the family's chronicle after it.
+constexpr int kVersion = 2;
 
 constexpr const char* kRecordId = "FORMAT";
 

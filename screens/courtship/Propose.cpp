@@ -274,6 +274,7 @@ void Propose::Delete() {
     if (Contains(girlfriends, woman_.get())) {
         GameSound::getInstance()->PlayEffect(GameSound::SE_ERASE);
         game->EraseGirlfriend(woman_.get());
+        game->Remember(Chronicle::GIRLFRIEND_LOST, woman_->GetName(), std::string(), "PARTED");
         woman_->release();
     }
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_FRIEND_LIST, nullptr,

@@ -135,6 +135,7 @@ void ProposeAnimation::ShowFailure() {
 void ProposeAnimation::Marry() {
     GameData* game = GameState::getGame();
     Human* woman = woman_.get();
+    game->Remember(Chronicle::MARRIAGE, woman->GetName());
     if (woman->IsEmployee()) {
         woman->SetType(Human::TYPE_WIFE);  // she stays where she is in the family
         return;

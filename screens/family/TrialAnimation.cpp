@@ -55,6 +55,7 @@ void TrialAnimation::ResultAnimation() {
     const int cx = static_cast<int>(win.width) / 2;
     const int cy = static_cast<int>(win.height) / 2;
     CreateSprite(this, state->GetResource("TRIAL_ANI2"), cx, cy, 1, TAG_GAVEL);
+    Remember();
     // "<name> is" and "leaving home", joined as the language writes them.
     resultText_ = year::Sentence(defendant_->GetNameIs(), state->GetSystemString("OUT_HOME"));
     if (won_) {
@@ -68,6 +69,17 @@ void TrialAnimation::ResultAnimation() {
     std::string lost = state->GetSystemString("LOSE_MONEY");
     ReplaceString(lost, "%1", GameState::MoneyUnit(money_, GameState::MONEY_MINUS_ONLY));
     resultText_ += "\n" + lost;
+}
+
+void TrialAnimation::Remember() {
+    GameData* game = GameState::getGame();
+    if (!game) return;
+    static const char* const kKindIds[] = {"DIVORCE", "DISOWN", "FIRE"};
+    if (kind_ == TRIAL_TYPE_SUCCEED) {
+        game->Remember(Chronicle::RIVAL_TRIAL, defendant_->GetName(), std::string(), std::string(), won_ ? 1 : 0);
+    } else if (kind_ >= 0 && kind_ < 3) {
+        game->Remember(Chronicle::TRIAL, defendant_->GetName(), std::string(), kKindIds[kind_], won_ ? 1 : 0);
+    }
 }
 
 void TrialAnimation::NextScene() {

@@ -30,6 +30,8 @@ public:
     static TrialAnimation* create(TRIAL_TYPE kind, int winRate, int money, Human* defendant);
 
     void ResultAnimation();
+    // The verdict goes into the family's chronicle.
+    void Remember();
     void NextScene();
 
     bool IsWon() const { return won_; }

@@ -78,6 +78,7 @@ void LastElection::doNotification(const std::string& object) {
         router->NextScene(SceneManager::SCENE_MAIN_MENU, nullptr, SceneManager::REPLACE_FADE, 0.5f);
         return;
     }
+    GameState::getGame()->EndStory(Chronicle::END_ELECTION);
     std::string text = Text("ELECTION_ENDING");
     Human* head = GameState::getGame()->GetMe();
     ReplaceString(text, "%1", head ? head->GetName() : std::string());

@@ -31,6 +31,8 @@ void ProjectAnimation::NextScene() {
     GameData* game = GameState::getGame();
     if (left_ || !game) return;
     left_ = true;
+    game->Remember(Chronicle::PROJECT, std::string(), std::string(), "PROJECT_TITLE_" + std::to_string(type_ + 1),
+                   success_ ? 1 : 0);
     // A failure keeps what was paid and uses up the year's project.
     if (!success_) {
         GoHome();
@@ -73,6 +75,7 @@ void ProjectAnimation::NextScene() {
                                                state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
             return;
         case PT_ROCKET: {
+            game->EndStory(Chronicle::END_SPACE);
             std::string text = state->GetSystemString("SPACE_ENDING");
             Human* head = game->GetMe();
             ReplaceString(text, "%1", head ? head->GetName() : std::string());

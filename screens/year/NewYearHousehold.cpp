@@ -18,6 +18,13 @@ const int kBirthGift = 10000;
 const int kPairOffset = 160;
 const int kPanelRise = 100;
 
+// The line goes on only through a son, of any age, at home or not.
+bool HasSon(GameData* game) {
+    for (Human* member : game->GetFamily())
+        if (member && member->GetType() == Human::TYPE_SON) return true;
+    return false;
+}
+
 }  // namespace
 
 void NewYear::EventBorn() {
@@ -28,6 +35,7 @@ void NewYear::EventBorn() {
     const bool gift = game->IsTogether(mother) && mother->GetType() == Human::TYPE_WIFE;
     if (gift) game->AddPlayerGold(kBirthGift);
     ++bornCount_;
+    game->Remember(Chronicle::BIRTH, child->GetName(), mother->GetName());
 
     const int y = static_cast<int>(height_ / 2 + kPanelRise);
     ShowPanel(mother, static_cast<int>(width_ / 2 - kPairOffset), y);
@@ -45,7 +53,9 @@ void NewYear::EventDie() {
     const int x = static_cast<int>(width_ / 2);
     const int y = static_cast<int>(height_ / 2 + kPanelRise);
     ShowMessage(year::Sentence(dead->GetNameIs(), year::Text("IS_DIE")), 300);
+    game->Remember(Chronicle::DEATH, dead->GetName());
     if (dead == game->GetMe()) {
+        game->EndStory(HasSon(game) ? Chronicle::END_DEATH : Chronicle::END_NO_HEIR);
         GameSound::getInstance()->StopMusic();
         GameSound::getInstance()->PlayEffect(GameSound::SE_HERO_DIE);
         ShowPicture(state->GetResource("DIE_EVENT"), x, y, 0);
@@ -71,6 +81,7 @@ void NewYear::EventSheMarry() {
     std::vector<Human*>& girlfriends = game->GetGirlfriend();
     if (std::find(girlfriends.begin(), girlfriends.end(), woman) == girlfriends.end()) return;
     KeepUntilClosed(woman);
+    game->Remember(Chronicle::GIRLFRIEND_LOST, woman->GetName(), std::string(), "GONE");
     game->EraseGirlfriend(woman);
     woman->release();
 }
@@ -113,6 +124,7 @@ void NewYear::EventMarry() {
                              year::Text("MARRY_WITH")),
                 300);
     child->Marry();
+    GameState::getGame()->Remember(Chronicle::CHILD_MARRIAGE, child->GetName(), spouse->GetName());
     AddEventRightNext(EV_INDIPENDENCE, child, spouse);
     currentEvent_.partner = nullptr;
 }
@@ -125,6 +137,7 @@ void NewYear::EventIndipendence() {
     const long long both = static_cast<long long>(child->GetPureIncome()) + spouse->GetPureIncome();
     child->SetIncome(both > 0 ? static_cast<int>(both / 2) : 0);
     child->Leave();
+    GameState::getGame()->Remember(Chronicle::MOVED_OUT, child->GetName(), spouse->GetName());
     ReleasePartner(currentEvent_);
 
     ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
@@ -145,6 +158,7 @@ void NewYear::EventOutHome() {
     Human* member = Subject();
     member->SetIncome(0);
     member->Leave();
+    GameState::getGame()->Remember(Chronicle::LEFT_HOME, member->GetName());
     ShowPanel(member, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
     ShowMessage(year::Sentence(member->GetNameIs(), year::Text("OUT_HOME")), 250);
     AddRemoved(member);

@@ -176,4 +176,5 @@ void NewYear::EventPresident() {
                 static_cast<int>(height_ / 2 + kPanelRise), 0);
     if (const ElectionRow* row = ElectionFor(game->GetClear())) ShowMessage(year::Text(row->president), 300);
     game->Clear();
+    game->Remember(Chronicle::ELECTION, std::string(), std::string(), std::string(), game->GetClear());
 }

@@ -108,6 +108,7 @@ void NewYear::EventInfo() {
     game->RecoverPlayerAP();
     game->RestoreItem();
     game->RestoreEmployee();
+    game->NoteYearEnd();
 
     ShowMessage(year::Format("%s: %d", year::Text("BORN_CHILD_NUMBER"), bornCount_), 160);
     if (head && game->GetPlayerHealthMax() <= 0) AddEvent(EV_DIE, head, nullptr);

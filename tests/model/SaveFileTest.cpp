@@ -106,6 +106,9 @@ void buildRichGame(GameData* g) {
     g->IncreaseGeneration();
     for (int i = 0; i < 15; ++i) g->IncreaseYears();
     g->AddFan(5);
+    g->Remember(Chronicle::BIRTH, "김지우", "이서연");
+    g->Remember(Chronicle::PROJECT, std::string(), std::string(), "PROJECT_IDOL", 1);
+    g->NoteYearEnd();
 }
 
 std::vector<Json::Value> records(const std::vector<Human*>& people) {
@@ -137,6 +140,7 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     const std::vector<std::string> items = ids(before->GetMyItem());
     const std::vector<std::string> staff = ids(before->GetMyEmployee());
     const int ap = before->GetPlayerAP();
+    const std::string story = before->GetChronicle().Story();
 
     // Records come in a fixed order: the player, the family (head first), the
     // girlfriends, the items on sale, the ancestors, the staff on offer, and
@@ -152,6 +156,9 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     expected.insert(expected.end(), ancestors.size(), "ANCESTOR");
     expected.insert(expected.end(), staff.size(), "EMPLOYEE");
     expected.push_back("FORMAT");
+    // The family's history comes after the format: its story, one record per
+    // generation, one per entry.
+    expected.insert(expected.end(), {"STORY", "LINEAGE", "CHRONICLE", "CHRONICLE"});
     EXPECT_EQ(expected, kinds);
     EXPECT_EQ(0, document[1]["TYPE"].asInt());
 
@@ -192,6 +199,12 @@ TEST_F(SaveFileTest, RichGameComesBackFieldByField) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(i == 1 || i == 8, grandpa->GetAchievement(i)) << i;
     EXPECT_EQ(items, ids(after->GetMyItem()));
     EXPECT_EQ(staff, ids(after->GetMyEmployee()));
+    ASSERT_EQ(2u, after->GetChronicle().Entries().size());
+    EXPECT_EQ("이서연", after->GetChronicle().Entries()[0].other);
+    EXPECT_EQ("PROJECT_IDOL", after->GetChronicle().Entries()[1].id);
+    ASSERT_NE(nullptr, after->GetChronicle().Find(1));
+    EXPECT_EQ(1, after->GetChronicle().Find(1)->Count(Chronicle::PROJECT));
+    EXPECT_EQ(story, after->GetChronicle().Story());
 
     // The jobs point into the new game's catalogue again.
     EXPECT_EQ(after->FindJob("JOB_ENGINEER", false), after->GetFamily()[3]->GetJob());
@@ -291,6 +304,9 @@ TEST_F(SaveFileTest, KeptRecordTextsWriteWhatTheWholeListWould) {
     leaver->release();
     for (Human* member : game()->GetFamily()) member->BeOld();
     check("a year went by");
+    game()->Remember(Chronicle::GIRLFRIEND, names[1], names[5]);
+    game()->NoteYearEnd();
+    check("the chronicle grew");
 
     game()->ForceSave();
     EXPECT_EQ(readFile(dataPath("save.json")), whole());

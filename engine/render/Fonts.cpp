@@ -202,6 +202,14 @@ Size Fonts::measure(const std::string& utf8, const TextStyle& style) {
     return boxSize(style, layout);
 }
 
+Rect Fonts::textExtent(const std::string& utf8, const TextStyle& style) {
+    Layout layout;
+    if (utf8.empty() || !layOut(utf8, style, layout) || layout.lines.empty()) return Rect();
+    const int room = wraps(style) ? static_cast<int>(std::ceil(style.box.width)) : layout.width;
+    return Rect(static_cast<float>(lineOffset(style.align, room - layout.width)), 0,
+                static_cast<float>(layout.width), static_cast<float>(layout.height));
+}
+
 Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return nullptr;
     if (!Renderer::current()) {

@@ -35,6 +35,11 @@ public:
     // line: a box's empty room below the text is left out. An unknown font name logs
     // "Font not found: <name>, using <file>" once and uses the default font.
     Size measure(const std::string& utf8, const TextStyle& style);
+    // Where the lines lie in the box measure() gives, origin top left: from
+    // the widest line's left edge, as wide as it, and as tall as all lines
+    // (ascent to the last descent), which is taller than a box too short for
+    // them. render() draws no lower than the box.
+    Rect textExtent(const std::string& utf8, const TextStyle& style);
     // Renders white text (colour comes from the label's tint) into a texture
     // owned by the caller (one reference); null for an empty text or no font.
     Texture* render(const std::string& utf8, const TextStyle& style);

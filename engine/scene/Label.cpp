@@ -62,6 +62,12 @@ void Label::setHorizontalAlignment(TextAlign align) {
     restyle();
 }
 
+Rect Label::getTextRect() const {
+    const Rect lines = Fonts::instance().textExtent(shown_, style_);
+    const float top = getContentSize().height;
+    return Rect(lines.origin.x, top - lines.size.height, lines.size.width, lines.size.height);
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (dirty_) {
         // Text is rendered when it first shows: a long list's rows below the

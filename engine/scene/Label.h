@@ -30,6 +30,11 @@ public:
     void setHorizontalAlignment(TextAlign align);
     TextAlign getHorizontalAlignment() const { return style_.align; }
 
+    // Where the text's lines lie in node space (origin bottom left, as the
+    // content size): at the top of a box, and below its bottom when the box
+    // is too short for them (that part is not drawn).
+    Rect getTextRect() const;
+
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:

@@ -129,6 +129,31 @@ TEST_F(FontsTest, MeasureGrowsWithTheTextAndWrapsInABox) {
     EXPECT_GT(fonts.measure("a\nb", style(24, Size(300, 0))).height, 1.5f * shortText.height);
 }
 
+// Where the lines lie in their box: what a layout check measures a text by.
+TEST_F(FontsTest, TextExtentIsTheWidestLineAlignedAndAllLinesTall) {
+    Fonts& fonts = Fonts::instance();
+    fonts.setLanguage("en");
+    const float line = fonts.measure("Hello", style(24)).width;
+    const float oneHigh = fonts.measure("Hello", style(24)).height;
+    struct Case {
+        TextAlign align;
+        float left;
+    };
+    for (const Case& c : {Case{TextAlign::Left, 0}, Case{TextAlign::Center, (300 - line) / 2},
+                          Case{TextAlign::Right, 300 - line}}) {
+        const engine::Rect r = fonts.textExtent("Hello", style(24, Size(300, 200), c.align));
+        EXPECT_NEAR(r.minX(), c.left, 1);
+        EXPECT_EQ(r.size.width, line);
+        EXPECT_EQ(r.size.height, oneHigh);
+    }
+    // A box too short for its lines: the extent stays as tall as they are.
+    const std::string sentence = "the quick brown fox jumps over the lazy dog";
+    const engine::Rect cut = fonts.textExtent(sentence, style(24, Size(150, 40)));
+    EXPECT_EQ(cut.size.height, fonts.measure(sentence, style(24, Size(150, 0))).height);
+    EXPECT_LE(cut.size.width, 150);
+    EXPECT_EQ(fonts.textExtent("", style(24)).size.width, 0);
+}
+
 TEST_F(FontsTest, BoxAlignmentPlacesTheLine) {
     Fonts::instance().setLanguage("en");
     struct Case {

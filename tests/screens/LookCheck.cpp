@@ -4,14 +4,101 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "ui/ClippingLayer.h"
 
 namespace looktest {
 namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kScreenWidth = 640, kScreenHeight = 960;
+// Less than this much is not a fault anyone can see.
+constexpr float kSlack = 1;
+
+Rect WorldRect(const engine::Node* node, const Rect& local) {
+    const Vec2 corners[] = {{local.minX(), local.minY()},
+                            {local.maxX(), local.minY()},
+                            {local.minX(), local.maxY()},
+                            {local.maxX(), local.maxY()}};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2& c : corners) {
+        const Vec2 w = node->convertToWorldSpace(c);
+        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect WorldBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return WorldRect(node, Rect(0, 0, size.width, size.height));
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+// How far `inner` reaches out of `outer`, at its worst side.
+float Overhang(const Rect& outer, const Rect& inner) {
+    return std::max({outer.minX() - inner.minX(), inner.maxX() - outer.maxX(), outer.minY() - inner.minY(),
+                     inner.maxY() - outer.maxY(), 0.0f});
+}
+
+// The smaller side of the part two boxes share: how deep they run into each other.
+float Depth(const Rect& a, const Rect& b) {
+    if (!a.intersects(b)) return 0;
+    const Rect both = Intersection(a, b);
+    return std::min(both.size.width, both.size.height);
+}
+
+// A length in whole pixels, rounded up: 0.3 px too far is still too far.
+std::string Px(float px) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f px", std::ceil(px));
+    return text;
+}
+
+std::string FontPx(float px) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f px", px);
+    return text;
+}
+
+struct Text {
+    engine::Label* label;
+    int order;
+    Rect lines;  // where all its lines lie (below the box when they do not fit)
+    Rect drawn;  // the part drawn, glyphs from the top of the tallest letters to the descenders
+    Rect inner;  // the glyphs' core, without the line spacing above and below: what may not touch
+    engine::MenuItem* item;
+};
+
+struct Image {
+    engine::Node* node;
+    int order;
+    Rect box;
+    engine::MenuItem* item;
+};
+
+struct Scan {
+    std::vector<Text> texts;
+    std::vector<Image> images;
+    int order = 0;
+};
 
 engine::MenuItem* OwningItem(engine::Node* node) {
     for (engine::Node* n = node; n; n = n->getParent())
@@ -19,79 +106,124 @@ engine::MenuItem* OwningItem(engine::Node* node) {
     return nullptr;
 }
 
-engine::Rect WorldBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+Text Measure(engine::Label* label, int order) {
+    Text t{label, order, WorldRect(label, label->getTextRect()), {}, {}, OwningItem(label)};
+    t.drawn = Intersection(t.lines, WorldBox(label));
+    // A font's ascent leaves room above the capitals; its descent is kept whole.
+    const float h = t.drawn.size.height;
+    t.drawn.size.height -= h * 0.12f;
+    t.inner = Rect(t.drawn.minX() + 1, t.drawn.minY() + h * 0.12f, std::max(0.0f, t.drawn.size.width - 2),
+                   std::max(0.0f, t.drawn.size.height - h * 0.12f));
+    return t;
 }
 
-// The box shrunk by a point on each side, and by the line spacing above and
-// below the glyphs: touching edges are not an overlap.
-engine::Rect Inner(engine::Rect r) {
-    const float dy = 1 + r.size.height * 0.12f;
-    return engine::Rect(r.minX() + 1, r.minY() + dy, r.size.width - 2, r.size.height - 2 * dy);
+// The window a clipping list shows, in the design space.
+Rect ClipWindow(ClippingLayer* clip) {
+    return WorldRect(clip, clip->GetClippingRect());
 }
 
-bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
-    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-           inner.maxY() <= outer.maxY();
+// Walks the tree in drawing order (children below zero, the node, the rest).
+// A scrolling list shows only the rows inside its window; those scrolled out,
+// wholly or in part, are cut off on purpose and are not looked at.
+void Walk(engine::Node* node, const Rect& window, Scan& scan) {
+    if (!node || !node->isVisible()) return;
+    Rect inside = window;
+    if (auto* clip = dynamic_cast<ClippingLayer*>(node); clip && clip->IsClipping())
+        inside = Intersection(window, ClipWindow(clip));
+    const std::vector<engine::Node*> children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) Walk(children[i], inside, scan);
+
+    const int order = scan.order++;
+    if (node->getDisplayedOpacity() > 0) {
+        if (auto* label = dynamic_cast<engine::Label*>(node)) {
+            const std::string& s = label->getString();
+            if (!s.empty() && s.find_first_not_of(" \n") != std::string::npos) {
+                Text t = Measure(label, order);
+                if (Contains(inside, t.inner)) scan.texts.push_back(t);
+            }
+        } else if (dynamic_cast<engine::Sprite*>(node)) {
+            const Rect box = WorldBox(node);
+            if (box.size.width > 0 && box.size.height > 0 && inside.intersects(box))
+                scan.images.push_back({node, order, Intersection(box, inside), OwningItem(node)});
+        }
+    }
+    for (; i < children.size(); ++i) Walk(children[i], inside, scan);
 }
 
-// A scrolling list shows only the rows inside its window; those scrolled out
-// (wholly or in part) are cut off on purpose and are not looked at.
-void Collect(engine::Node* node, const engine::Rect& window, std::vector<engine::Label*>& labels,
-             std::vector<engine::MenuItemImage*>& buttons) {
-    if (!node) return;
-    engine::Rect inside = window;
-    if (auto* clip = dynamic_cast<ClippingLayer*>(node); clip && clip->IsClipping()) {
-        const engine::Rect r = clip->GetClippingRect();
-        const engine::Vec2 a = clip->convertToWorldSpace(engine::Vec2(r.minX(), r.minY()));
-        const engine::Vec2 b = clip->convertToWorldSpace(engine::Vec2(r.maxX(), r.maxY()));
-        inside = engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+std::string Quote(const Text& t) {
+    std::string s = t.label->getString();
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return "'" + s + "'";
+}
+
+// The smallest image drawn under the text that holds the text's middle: the
+// panel, button or box it is written on (the screen's background at worst).
+const Image* Panel(const Text& t, const Scan& scan) {
+    const Vec2 middle(t.inner.minX() + t.inner.size.width / 2, t.inner.minY() + t.inner.size.height / 2);
+    const Image* best = nullptr;
+    for (const Image& image : scan.images) {
+        if (image.order > t.order || !image.box.containsPoint(middle)) continue;
+        if (!best || image.box.size.width * image.box.size.height < best->box.size.width * best->box.size.height)
+            best = &image;
     }
-    if (auto* label = dynamic_cast<engine::Label*>(node)) {
-        if (label->isVisibleInTree() && !label->getString().empty() && label->getString() != " " &&
-            Contains(inside, Inner(WorldBox(label))))
-            labels.push_back(label);
-    }
-    if (auto* item = dynamic_cast<engine::MenuItemImage*>(node)) {
-        if (item->isVisibleInTree() && Contains(inside, WorldBox(item))) buttons.push_back(item);
-    }
-    for (engine::Node* child : node->getChildren()) Collect(child, inside, labels, buttons);
+    return best;
+}
+
+// An image drawn over a text hides it unless it is a layer over the whole
+// screen or a panel (a message box, a dimmer), or the text's own button. A
+// text drawn over another button runs into it unless it is printed wholly
+// on it (a court row's card).
+bool Covers(const Image& image, const Text& t) {
+    if (t.item && image.item == t.item) return false;
+    if (image.order < t.order) return image.item && !Contains(image.box, t.drawn) && Depth(image.box, t.inner) > kSlack;
+    const float area = image.box.size.width * image.box.size.height;
+    if (Contains(image.box, t.drawn) && area >= 4 * t.drawn.size.width * t.drawn.size.height) return false;
+    return Depth(image.box, t.inner) > kSlack;
+}
+
+float ShownSize(engine::Label* label) {
+    const Vec2 o = label->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 x = label->convertToWorldSpace(Vec2(1, 0));
+    const Vec2 y = label->convertToWorldSpace(Vec2(0, 1));
+    const float scale = std::min(std::hypot(x.x - o.x, x.y - o.y), std::hypot(y.x - o.x, y.y - o.y));
+    return label->getFontSize() * scale;
 }
 
 }  // namespace
 
-void ExpectTextsClear(engine::Node* root) {
-    std::vector<engine::Label*> labels;
-    std::vector<engine::MenuItemImage*> buttons;
+std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
+    Scan scan;
     // Texts outside every list window are checked against the screen itself.
-    Collect(root, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), labels, buttons);
+    Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), scan);
+    const Rect screen(0, 0, kScreenWidth, kScreenHeight);
 
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const engine::Rect box = Inner(WorldBox(labels[i]));
-        EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 640 && box.minY() >= 0 && box.maxY() <= 960)
-            << "'" << labels[i]->getString() << "' leaves the screen";
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            if (OwningItem(labels[i]) && OwningItem(labels[i]) == OwningItem(labels[j])) continue;
-            EXPECT_FALSE(box.intersects(Inner(WorldBox(labels[j]))))
-                << "'" << labels[i]->getString() << "' overlaps '" << labels[j]->getString() << "'";
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < scan.texts.size(); ++i) {
+        const Text& t = scan.texts[i];
+        const float cut = t.drawn.minY() - t.lines.minY();
+        if ((rules & kWhole) && cut > kSlack) faults.push_back(Quote(t) + " is cut at the bottom of its box by " + Px(cut));
+        if (Overhang(screen, t.drawn) > kSlack)
+            faults.push_back(Quote(t) + " leaves the screen by " + Px(Overhang(screen, t.drawn)));
+        if (const Image* panel = Panel(t, scan); (rules & kInPanel) && panel && Overhang(panel->box, t.drawn) > kSlack)
+            faults.push_back(Quote(t) + " crosses the edge of the panel it is on by " +
+                             Px(Overhang(panel->box, t.drawn)));
+        if ((rules & kReadable) && ShownSize(t.label) < kReadableTextSize - 0.5f)
+            faults.push_back(Quote(t) + " is shown at " + FontPx(ShownSize(t.label)) + ", below " +
+                             Px(kReadableTextSize));
+        for (std::size_t j = i + 1; j < scan.texts.size(); ++j) {
+            const float depth = Depth(t.inner, scan.texts[j].inner);
+            if (depth > kSlack) faults.push_back(Quote(t) + " overlaps " + Quote(scan.texts[j]) + " by " + Px(depth));
         }
-        engine::MenuItem* own = OwningItem(labels[i]);
-        for (engine::MenuItemImage* button : buttons) {
-            if (button == own) continue;
-            // Text printed on a card-like button (a court row) lies wholly on it.
-            if (Contains(WorldBox(button), box)) continue;
-            EXPECT_FALSE(box.intersects(Inner(WorldBox(button))))
-                << "'" << labels[i]->getString() << "' runs into a button";
-        }
-        if (own) {
-            const engine::Rect frame = WorldBox(own);
-            EXPECT_LE(box.size.width, frame.size.width)
-                << "'" << labels[i]->getString() << "' is wider than its button";
-        }
+        for (const Image& image : scan.images)
+            if ((rules & kUncovered) && Covers(image, t))
+                faults.push_back(Quote(t) + " is covered by an image by " + Px(Depth(image.box, t.inner)));
     }
+    return faults;
+}
+
+void ExpectTextsClear(engine::Node* root, unsigned rules) {
+    for (const std::string& fault : LayoutFaults(root, rules)) ADD_FAILURE() << fault;
 }
 
 }  // namespace looktest

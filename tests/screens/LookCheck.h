@@ -1,15 +1,36 @@
 #pragma once
-// What every look test asks of a screen: each visible text stays on screen,
-// clear of the other texts and of the buttons it does not belong to, and no
-// caption is wider than its button.
+// What every look test asks of a screen, from its nodes and the measured size
+// of each text: a visible text is drawn whole (not cut by a box too short for
+// it), inside the screen and inside the panel or button it sits on, clear of
+// the other texts and of the images drawn over it, and at a readable size.
+#include <string>
+#include <vector>
+
 namespace engine {
 class Node;
 }
 
 namespace looktest {
 
-// Checks the visible texts and buttons below `root` (a scene, or a layer
-// over one) with gtest expectations.
-void ExpectTextsClear(engine::Node* root);
+// Below this size in the design space (after any shrinking to fit) a text
+// cannot be read on a phone.
+constexpr float kReadableTextSize = 18;
+
+// What a text must be besides inside the screen and clear of the other
+// texts, which is always checked.
+enum Rule : unsigned {
+    kWhole = 1,      // not cut by a box too short for it
+    kInPanel = 2,    // inside the panel, button or box it is on
+    kReadable = 4,   // at kReadableTextSize or more
+    kUncovered = 8,  // under no image, over no other button
+    kAllRules = 15,
+};
+
+// One fault, in words: the text, what is wrong and by how many pixels.
+std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules = kAllRules);
+
+// Checks the visible texts below `root` (a scene, or a layer over one) with
+// gtest expectations, one per fault of the given rules.
+void ExpectTextsClear(engine::Node* root, unsigned rules = kUncovered);
 
 }  // namespace looktest

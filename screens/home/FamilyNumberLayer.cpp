@@ -33,11 +33,12 @@ bool FamilyNumberLayer::setUp() {
     const char* heads[] = {"WIFE_HEAD", "SON_HEAD", "DAUGHTER_HEAD"};
     const int counts[] = {game->GetWifeNumber(true), game->GetSonNumber(true), game->GetDaughterNumber(true)};
     for (int i = 0; i < 3; ++i) {
-        if (engine::Sprite* head = CreateSprite(this, state->GetResource(heads[i]), 90 * i, 25, 0, -1)) {
+        if (engine::Sprite* head =
+                CreateSprite(this, SpriteDef(state->GetResource(heads[i])).At(90 * i, 25))) {
             head->setScale(0.7f);
             head->setAnchorPoint(engine::Vec2(0, 0.5f));
         }
-        CreateLabel(this, std::to_string(counts[i]).c_str(), 90 * i + 65, 25, 28, 20, -1);
+        CreateLabel(this, LabelDef(std::to_string(counts[i]).c_str()).At(90 * i + 65, 25).FontSize(28));
     }
     return true;
 }

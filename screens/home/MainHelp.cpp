@@ -48,8 +48,8 @@ bool MainHelp::setUp(const char* /*topic*/) {
     }
     const engine::Size win = WindowSize();
     engine::Sprite* box =
-        CreateSprite(this, GameState::getInstance()->GetResource("MESSAGE_BOX"),
-                     static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 0, -1);
+        CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("MESSAGE_BOX"))
+                               .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     if (box) {
         ShowAPInfo(box);
         ShowHappyInfo(box);
@@ -60,12 +60,13 @@ bool MainHelp::setUp(const char* /*topic*/) {
 void MainHelp::AddLine(engine::Node* box, const char* format, const std::string& what, int amount, int y) {
     char text[256];
     std::snprintf(text, sizeof text, format, what.c_str(), amount);
-    if (engine::Label* line = CreateLabel(box, text, kLineX, y, 22, kInk, 20, -1))
+    if (engine::Label* line = CreateLabel(box, LabelDef(text).At(kLineX, y).FontSize(22).Color(kInk)))
         line->setAnchorPoint(engine::Vec2(0, 0.5f));
 }
 
 void MainHelp::AddTotal(engine::Node* box, int total, int y) {
-    if (engine::Label* label = CreateLabel(box, std::to_string(total).c_str(), 60, y, 32, kInk, 10, -1))
+    if (engine::Label* label =
+            CreateLabel(box, LabelDef(std::to_string(total).c_str()).At(60, y).Color(kInk).ZOrder(10)))
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
 }
 
@@ -73,7 +74,7 @@ void MainHelp::ShowAPInfo(engine::Sprite* box) {
     GameData* game = GameState::getGame();
     GameState* state = GameState::getInstance();
     Human* head = game->GetMe();
-    CreateSprite(box, state->GetResource("AP_MARK"), 40, 220, 0, -1);
+    CreateSprite(box, SpriteDef(state->GetResource("AP_MARK")).At(40, 220));
 
     // The same rule that sets the yearly action points, one line per part.
     int value = 10;
@@ -106,7 +107,7 @@ void MainHelp::ShowHappyInfo(engine::Sprite* box) {
     GameData* game = GameState::getGame();
     GameState* state = GameState::getInstance();
     const int happy = game->GetHappy();
-    CreateSprite(box, state->GetHappyFilename(happy / 10).c_str(), 40, 115, 0, -1);
+    CreateSprite(box, SpriteDef(state->GetHappyFilename(happy / 10).c_str()).At(40, 115));
     AddTotal(box, happy, 115);
 
     int y = kHappyFirstLineY;

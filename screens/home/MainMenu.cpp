@@ -80,12 +80,13 @@ bool MainMenu::initCore() {
     family_->setPosition(0, 0);
     addChild(family_, 10);
 
-    CreateSprite(this, state->GetResource("ROOM"), w / 2, h - 330, 0, -1);
-    if (game->GetArchievement(1) > 0) CreateSprite(this, state->GetResource("HOLY"), w / 2, h - 130, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("ROOM")).At(w / 2, h - 330));
+    if (game->GetArchievement(1) > 0)
+        CreateSprite(this, SpriteDef(state->GetResource("HOLY")).At(w / 2, h - 130));
     // A slot without a head is never offered for loading; should one get
     // through, the room is simply shown without him.
     if (Human* head = game->GetMe())
-        CreateSprite(this, head->GetCharacterFilename().c_str(), w / 2, h - 150, 0, -1);
+        CreateSprite(this, SpriteDef(head->GetCharacterFilename().c_str()).At(w / 2, h - 150));
 
     PutWife();
     PutChilds();
@@ -141,7 +142,7 @@ bool MainMenu::AddButtons(engine::Menu* menu) {
     };
     for (const Button& button : buttons) {
         engine::MenuItemImage* item =
-            CreateMenuItem(menu, state->GetResource(button.image), button.x, button.y, 10, -1);
+            CreateMenuItem(menu, MenuItemDef(state->GetResource(button.image)).At(button.x, button.y));
         if (!item) return false;
         item->setScaleY(0.9f);
         if (button.works) {
@@ -159,30 +160,31 @@ void MainMenu::AddInfoRow() {
     GameState* state = GameState::getInstance();
     const engine::Color3B black(0, 0, 0);
     const int happy = game->GetHappy();
-    CreateSprite(this, state->GetHappyFilename(happy / 10).c_str(), 40, 420, 10, -1);
-    if (engine::Label* label = CreateLabel(this, std::to_string(happy).c_str(), 70, 420, 32, black, 20, -1))
+    CreateSprite(this, SpriteDef(state->GetHappyFilename(happy / 10).c_str()).At(40, 420).ZOrder(10));
+    if (engine::Label* label =
+            CreateLabel(this, LabelDef(std::to_string(happy).c_str()).At(70, 420).Color(black)))
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
 
     // The staff count rarely needs more than two digits; the home and car
     // names get the room, so that the longer Korean and Japanese names stay
     // readable instead of shrinking to a smudge.
-    CreateSprite(this, state->GetResource("EMPLOYEE_MARK"), 150, 420, 10, -1);
-    if (engine::Label* label = CreateLabel(this, std::to_string(game->GetEmployeeCount()).c_str(), 175, 420,
-                                           32, black, 20, -1)) {
+    CreateSprite(this, SpriteDef(state->GetResource("EMPLOYEE_MARK")).At(150, 420).ZOrder(10));
+    if (engine::Label* label = CreateLabel(
+            this, LabelDef(std::to_string(game->GetEmployeeCount()).c_str()).At(175, 420).Color(black))) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
         FitLabel(label, 50);
     }
 
-    CreateSprite(this, state->GetResource("HOME"), 250, 420, 10, -1);
-    if (engine::Label* label =
-            CreateLabel(this, game->GetCurrentHomeName().c_str(), 275, 420, 24, black, 20, -1)) {
+    CreateSprite(this, SpriteDef(state->GetResource("HOME")).At(250, 420).ZOrder(10));
+    if (engine::Label* label = CreateLabel(
+            this, LabelDef(game->GetCurrentHomeName().c_str()).At(275, 420).FontSize(24).Color(black))) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
         FitLabel(label, 165);
     }
 
-    CreateSprite(this, state->GetResource("CAR"), 465, 420, 10, -1);
-    if (engine::Label* label =
-            CreateLabel(this, game->GetCurrentCarName().c_str(), 490, 420, 24, black, 20, -1)) {
+    CreateSprite(this, SpriteDef(state->GetResource("CAR")).At(465, 420).ZOrder(10));
+    if (engine::Label* label = CreateLabel(
+            this, LabelDef(game->GetCurrentCarName().c_str()).At(490, 420).FontSize(24).Color(black))) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
         FitLabel(label, 145);
     }
@@ -207,8 +209,9 @@ void MainMenu::onEnterTransitionDidFinish() {
 }
 
 void MainMenu::ShowBox(int type, const char* textId, const char* name) {
-    if (CustomMessageBox* box = CustomMessageBox::create(static_cast<CustomMessageBox::BoxType>(type),
-                                                         GameState::getInstance()->GetSystemString(textId), name)) {
+    if (CustomMessageBox* box =
+            CustomMessageBox::create(static_cast<CustomMessageBox::BoxType>(type),
+                                     GameState::getInstance()->GetSystemString(textId), name)) {
         box->setPosition(0, 0);
         addChild(box, 1000);
     }
@@ -308,9 +311,9 @@ void MainMenu::doSaveQuitNotification(const std::string& object) {
         // Next frame: the answered box puts the screen's switches back as it
         // goes, which would undo a second box opened from here.
         runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
-            leaving_ = false;
-            LeaveToTitle();
-        })));
+                                               leaving_ = false;
+                                               LeaveToTitle();
+                                           })));
     } else if (object == "CANCEL") {
         QuitToTitle();
     }

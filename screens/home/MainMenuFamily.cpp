@@ -46,7 +46,7 @@ engine::Vec2 MainMenu::FamilyPosition(int index, int count, int baseY, int limit
 void MainMenu::PutFamily(const char* file, int index, int count, int baseY, int limit) {
     const int width = static_cast<int>(engine::Director::instance().winSize().width);
     const engine::Vec2 at = FamilyPosition(index, count, baseY, limit, width);
-    CreateSprite(family_, file, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+    CreateSprite(family_, SpriteDef(file).At(static_cast<int>(at.x), static_cast<int>(at.y)));
 }
 
 namespace {

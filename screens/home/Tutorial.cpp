@@ -27,8 +27,8 @@ bool Tutorial::setUp(Human* wife) {
     GameState* state = GameState::getInstance();
     SetMenuButton(4, state->GetSystemString("NEXT"), "NEXT");
     const engine::Size win = engine::Director::instance().winSize();
-    CreateSprite(this, state->GetResource("TUTORIAL"), static_cast<int>(win.width) / 2,
-                 static_cast<int>(win.height) / 2 + 50, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("TUTORIAL"))
+                           .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2 + 50));
     return true;
 }
 

@@ -106,16 +106,17 @@ bool Fertilization::AddLabels() {
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
 
-    engine::Label* time = CreateLabel(this, "", 2, h - 50, 48, 1, TAG_TIME);
+    engine::Label* time = CreateLabel(this, LabelDef("").At(2, h - 50).FontSize(48).ZOrder(1).Tag(TAG_TIME));
     if (!time) return false;
     time->setAnchorPoint(engine::Vec2(0, 0));
     RefreshTime();
 
-    engine::Label* left = CreateLabel(this, "", w - 2, h - 50, 48, 1, TAG_SPERM_LEFT);
+    engine::Label* left =
+        CreateLabel(this, LabelDef("").At(w - 2, h - 50).FontSize(48).ZOrder(1).Tag(TAG_SPERM_LEFT));
     if (!left) return false;
     left->setAnchorPoint(engine::Vec2(1, 0));
     RefreshSpermCount();
-    CreateSprite(this, state->GetResource("SPERM"), w - 100, h - 25, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("SPERM")).At(w - 100, h - 25));
 
     GaugeBar* gauge = GaugeBar::create();
     if (!gauge) return false;
@@ -133,8 +134,11 @@ void Fertilization::AddOva(int count) {
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
     if (count == 3 || count == 2) {
-        CreateLabel(this, state->GetSystemString(count == 3 ? "TRIPLET" : "TWIN_UPGRADE"), w / 2 + 60, h - 25,
-                    36, engine::Color3B(255, 0, 0), 1, -1);
+        CreateLabel(this, LabelDef(state->GetSystemString(count == 3 ? "TRIPLET" : "TWIN_UPGRADE"))
+                              .At(w / 2 + 60, h - 25)
+                              .FontSize(36)
+                              .Color(engine::Color3B(255, 0, 0))
+                              .ZOrder(1));
     }
     for (int i = 0; i < count; ++i) {
         Ovum* ovum = Ovum::create();
@@ -151,8 +155,10 @@ void Fertilization::AddOva(int count) {
 
 void Fertilization::ShowSign(const char* resourceKey, int zOrder, int tag) {
     const engine::Size win = engine::Director::instance().winSize();
-    CreateSprite(this, GameState::getInstance()->GetResource(resourceKey), static_cast<int>(win.width) / 2,
-                 static_cast<int>(win.height) / 2, zOrder, tag);
+    CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource(resourceKey))
+                           .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)
+                           .ZOrder(zOrder)
+                           .Tag(tag));
 }
 
 void Fertilization::Start() {
@@ -160,8 +166,8 @@ void Fertilization::Start() {
     state_ = STATE_PLAYING;
     const engine::Size win = engine::Director::instance().winSize();
     if (engine::Sprite* sign =
-            CreateSprite(this, GameState::getInstance()->GetResource("START"),
-                         static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 0, -1))
+            CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("START"))
+                                   .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)))
         sign->runAction(
             engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
 }

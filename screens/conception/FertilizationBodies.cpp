@@ -75,8 +75,9 @@ void Fertilization::ShotSperm(engine::Vec2 point) {
 }
 
 void Fertilization::CreateHCl(engine::Vec2 point, const b2Vec2& impulse) {
-    engine::Sprite* drop = CreateSprite(this, GameState::getInstance()->GetResource("HCL"),
-                                        static_cast<int>(point.x), static_cast<int>(point.y), 0, TAG_HCL);
+    engine::Sprite* drop = CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("HCL"))
+                                                  .At(static_cast<int>(point.x), static_cast<int>(point.y))
+                                                  .Tag(TAG_HCL));
     if (!drop) return;
     b2Body* body = CreatePhysicalBody(drop, 1.0f, BODY_SHAPE_BOX);
     body->ApplyLinearImpulseToCenter(impulse, true);

@@ -135,9 +135,9 @@ void Fertilization::HitOvum(b2Body* ovumBody, b2Body* spermBody, std::vector<b2B
     GameSound* sound = GameSound::getInstance();
     if (ovum->IsDead()) {
         AddDeleteList(removals, ovumBody);
-        if (engine::Sprite* love = CreateSprite(this, GameState::getInstance()->GetResource("LOVE"),
-                                                static_cast<int>(ovum->getPositionX()),
-                                                static_cast<int>(ovum->getPositionY()), 0, -1))
+        if (engine::Sprite* love = CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("LOVE"))
+                                                          .At(static_cast<int>(ovum->getPositionX()),
+                                                              static_cast<int>(ovum->getPositionY()))))
             love->setScale(ovum->getScaleX(), ovum->getScaleY());
         partner_->AddPregnancy();
         sound->PlayEffect(GameSound::SE_FINAL);

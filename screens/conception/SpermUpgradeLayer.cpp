@@ -28,7 +28,7 @@ SpermUpgradeLayer::~SpermUpgradeLayer() {
 bool SpermUpgradeLayer::init() {
     GameState* state = GameState::getInstance();
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
-    CreateLabel(this, state->GetSystemString("COST"), 400, h / 2 + 120, 32, 20, -1);
+    CreateLabel(this, LabelDef(state->GetSystemString("COST")).At(400, h / 2 + 120));
     if (!AddRow("POWER_UPGRADE", h / 2 + 60, kPowerCost, TAG_POWER, &SpermUpgradeLayer::GetSpermPower,
                 &SpermUpgradeLayer::SetSpermPower) ||
         !AddRow("SPEED_UPGRADE", h / 2, kSpeedCost, TAG_SPEED, &SpermUpgradeLayer::GetSpermSpeed,

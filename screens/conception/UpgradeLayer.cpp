@@ -26,7 +26,7 @@ bool UpgradeLayer::init(const char* name, int levelMax, const char* buttonImage,
     levelMax_ = levelMax;
     cost_.assign(static_cast<std::size_t>(levelMax) + 1, 0);
 
-    engine::Label* nameLabel = CreateLabel(this, name, nameX_, 0, 28, 0, -1);
+    engine::Label* nameLabel = CreateLabel(this, LabelDef(name).At(nameX_, 0).FontSize(28).ZOrder(0));
     if (!nameLabel) return false;
     nameLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     FitLabel(nameLabel, barX_ - nameX_ - 10);
@@ -37,15 +37,21 @@ bool UpgradeLayer::init(const char* name, int levelMax, const char* buttonImage,
     bar->setPosition(static_cast<float>(barX_), 0);
     addChild(bar, 0, TAG_LEVEL_BAR);
 
-    if (!CreateLabel(this, "", priceX_, 0, 28, 20, TAG_PRICE)) return false;
+    if (!CreateLabel(this, LabelDef("").At(priceX_, 0).FontSize(28).Tag(TAG_PRICE))) return false;
 
     engine::Sprite* disabled = CreateSprite(disabledImage);
     if (!disabled) return false;
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu);
-    button_ = CreateTextMenuItem(menu, buttonImage, buttonImage, buttonText, buttonX_, 0, 24, this,
-                                 &UpgradeLayer::ButtonPush, engine::Color3B(0, 0, 0), 20, TAG_BUTTON);
+    button_ = CreateTextMenuItem(menu, MenuItemDef(buttonImage)
+                                           .Caption(buttonText)
+                                           .At(buttonX_, 0)
+                                           .FontSize(24)
+                                           .Color(engine::Color3B(0, 0, 0))
+                                           .OnTap(this, &UpgradeLayer::ButtonPush)
+                                           .ZOrder(20)
+                                           .Tag(TAG_BUTTON));
     if (!button_) return false;
     button_->setDisabledImage(disabled);
     return true;

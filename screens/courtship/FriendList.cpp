@@ -52,8 +52,8 @@ bool FriendList::setUp() {
 
     if (women.empty()) {
         const engine::Size win = engine::Director::instance().winSize();
-        CreateLabel(this, GameState::getInstance()->GetSystemString("NO_FRIEND"),
-                    static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 32, 20, -1);
+        CreateLabel(this, LabelDef(GameState::getInstance()->GetSystemString("NO_FRIEND"))
+                              .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     }
     return true;
 }

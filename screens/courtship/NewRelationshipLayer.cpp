@@ -45,8 +45,7 @@ bool NewRelationshipLayer::setUp(Human* human, const char* text, bool backdrop) 
     addChild(panel, 10, TAG_PANEL);
 
     const std::string line = human->GetName() + (text ? text : "");
-    engine::Label* label =
-        CreateLabel(this, line.c_str(), w / 2, 200, 32, engine::Color3B(255, 255, 255), 20, TAG_TEXT);
+    engine::Label* label = CreateLabel(this, LabelDef(line.c_str()).At(w / 2, 200).Tag(TAG_TEXT));
     if (!label) return false;
     FitLabel(label, w - 2 * kTextMargin);
 

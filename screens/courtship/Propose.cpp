@@ -81,7 +81,7 @@ bool Propose::setUp(Human* woman) {
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
     AddApMark();
-    CreateSprite(this, state->GetResource("PROPOSE_BACK"), w / 2, 265, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("PROPOSE_BACK")).At(w / 2, 265));
     HumanPanel* head = HumanPanel::create(game->GetMe());
     HumanPanel* her = HumanPanel::create(woman);
     if (!head || !her) return false;
@@ -100,8 +100,8 @@ bool Propose::setUp(Human* woman) {
 
     char line[256];
     std::snprintf(line, sizeof line, "%s: %d%%", Text("PROPOSE_RATE"), rate_);
-    engine::Label* rate =
-        CreateLabel(this, line, w / 2, employee ? 260 : 134, 40, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* rate = CreateLabel(
+        this, LabelDef(line).At(w / 2, employee ? 260 : 134).FontSize(40).Color(engine::Color3B(0, 0, 0)));
     if (rate) FitLabel(rate, w - 40);
     return true;
 }
@@ -114,11 +114,13 @@ void Propose::AddApMark() {
     engine::MenuItem* button = bar ? bar->GetButton(4) : nullptr;
     const char* mark = GameState::getInstance()->GetResource("AP_MARK");
     if (!button) {
-        CreateSprite(this, mark, static_cast<int>(at.x), static_cast<int>(at.y), 20, -1);
+        CreateSprite(this, SpriteDef(mark).At(static_cast<int>(at.x), static_cast<int>(at.y)).ZOrder(20));
         return;
     }
     const engine::Vec2 local = button->convertToNodeSpace(at);
-    CreateSprite(button, mark, static_cast<int>(local.x), static_cast<int>(local.y), kCaptionZOrder - 1, -1);
+    CreateSprite(
+        button,
+        SpriteDef(mark).At(static_cast<int>(local.x), static_cast<int>(local.y)).ZOrder(kCaptionZOrder - 1));
 }
 
 void Propose::BuildConditions() {
@@ -238,7 +240,7 @@ void Propose::PrintCondition(int x, int y, const Condition& condition) {
     engine::Color3B color(0, 0, 0);
     if (condition.rate > 0) color = engine::Color3B(0, 0, 255);
     if (condition.rate < 0) color = engine::Color3B(255, 0, 0);
-    engine::Label* label = CreateLabel(this, line, x, y, 24, color, 20, -1);
+    engine::Label* label = CreateLabel(this, LabelDef(line).At(x, y).FontSize(24).Color(color));
     if (!label) return;
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
     FitLabel(label, kConditionRight - x);

@@ -25,8 +25,10 @@ engine::Vec2 Centre() {
 
 void AddPicture(engine::Node* parent, const char* key, int zOrder, int tag) {
     const engine::Vec2 c = Centre();
-    CreateSprite(parent, GameState::getInstance()->GetResource(key), static_cast<int>(c.x),
-                 static_cast<int>(c.y), zOrder, tag);
+    CreateSprite(parent, SpriteDef(GameState::getInstance()->GetResource(key))
+                             .At(static_cast<int>(c.x), static_cast<int>(c.y))
+                             .ZOrder(zOrder)
+                             .Tag(tag));
 }
 
 // Decoded on a worker while the first beat plays, so the answer's frame
@@ -83,7 +85,11 @@ bool ProposeAnimation::setUp(int rate, Human* woman) {
     AddPicture(this, "PROPOSE_MAN", 1, TAG_MAN);
     AddPicture(this, "PROPOSE_WOMAN", 1, TAG_WOMAN);
     AddPicture(this, "PROPOSE_GROUND", 2, -1);
-    CreateLabel(this, "", static_cast<int>(Centre().x), 50, 50, engine::Color3B(0, 0, 0), 20, TAG_RATE);
+    CreateLabel(this, LabelDef("")
+                          .At(static_cast<int>(Centre().x), 50)
+                          .FontSize(50)
+                          .Color(engine::Color3B(0, 0, 0))
+                          .Tag(TAG_RATE));
     RefreshRate();
     // The pictures of the two later beats, as this outcome will show them.
     if (success_ || fake_) Preload("PROPOSE_WOMAN2");

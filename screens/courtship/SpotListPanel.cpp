@@ -16,7 +16,8 @@ constexpr int kRight = 300;
 constexpr int kGap = 10;
 
 engine::Label* AddLine(engine::Node* panel, const std::string& text, int x, int y, float anchorX) {
-    engine::Label* label = CreateLabel(panel, text.c_str(), x, y, 26, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* label =
+        CreateLabel(panel, LabelDef(text.c_str()).At(x, y).FontSize(26).Color(engine::Color3B(0, 0, 0)));
     if (label) label->setAnchorPoint(engine::Vec2(anchorX, 0.5f));
     return label;
 }
@@ -39,14 +40,15 @@ bool SpotListPanel::setUp(Spot* spot) {
     GameState* state = GameState::getInstance();
     if (!init(GetFullPath(state->GetResource("SPOT_PANEL")).c_str())) return false;
 
-    if (!CreateSprite(this, spot->GetImageFilename().c_str(), 160, 150, 0, -1)) return false;
+    if (!CreateSprite(this, SpriteDef(spot->GetImageFilename().c_str()).At(160, 150))) return false;
     const std::string cost = GameState::MoneyUnit(spot->GetCost(), GameState::MONEY_UNSIGNED);
     engine::Label* price = AddLine(this, cost, kRight, 50, 1);
     engine::Label* name = AddLine(this, spot->GetName(), kLeft, 50, 0);
     if (!price || !name) return false;
     FitLabel(name, kRight - static_cast<int>(price->getContentSize().width) - kGap - kLeft);
 
-    engine::Sprite* mark = CreateSprite(this, state->GetResource("AP_MARK"), 260, 20, 10, -1);
+    engine::Sprite* mark =
+        CreateSprite(this, SpriteDef(state->GetResource("AP_MARK")).At(260, 20).ZOrder(10));
     if (!mark) return false;
     mark->setScale(0.5f);
     return AddLine(this, std::to_string(spot->GetEnergy()), kRight, 20, 1) != nullptr;

@@ -68,8 +68,8 @@ bool WifeList::setUp() {
 
     if (partners.empty()) {
         const engine::Size win = engine::Director::instance().winSize();
-        CreateLabel(this, state->GetSystemString("NO_SEX"), static_cast<int>(win.width) / 2,
-                    static_cast<int>(win.height) / 2, 32, 20, -1);
+        CreateLabel(this, LabelDef(state->GetSystemString("NO_SEX"))
+                              .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     }
     return true;
 }

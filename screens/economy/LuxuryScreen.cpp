@@ -41,13 +41,13 @@ void LuxuryScreen::Refresh() {
 }
 
 void LuxuryScreen::AddPicture(const std::string& image, int y) {
-    CreateSprite(content_, image.c_str(), kPictureX, y, 0, -1);
+    CreateSprite(content_, SpriteDef(image.c_str()).At(kPictureX, y));
 }
 
 void LuxuryScreen::AddLines(const std::vector<Line>& lines) {
     for (const Line& line : lines) {
         // Long names (English and Japanese above all) would run past the screen edge.
-        if (engine::Label* label = CreateLabel(content_, line.text.c_str(), kTextX, line.y, 32, 20, -1))
+        if (engine::Label* label = CreateLabel(content_, LabelDef(line.text.c_str()).At(kTextX, line.y)))
             FitLabel(label, kTextWidth);
     }
 }
@@ -55,6 +55,9 @@ void LuxuryScreen::AddLines(const std::vector<Line>& lines) {
 void LuxuryScreen::AddButton(engine::Menu* menu, const char* captionId, int y, engine::MenuCallback trade) {
     GameState* state = GameState::getInstance();
     const char* image = state->GetResource("MENU_BUTTON");
-    CreateTextMenuItem(menu, image, image, state->GetSystemString(captionId), kTextX, y, 32, std::move(trade),
-                       engine::Color3B(0, 0, 0), 10, -1);
+    CreateTextMenuItem(menu, MenuItemDef(image)
+                                 .Caption(state->GetSystemString(captionId))
+                                 .At(kTextX, y)
+                                 .Color(engine::Color3B(0, 0, 0))
+                                 .OnTap(std::move(trade)));
 }

@@ -10,8 +10,8 @@ namespace shoppanel {
 namespace {
 
 engine::Label* AddText(BaseListPanel* panel, const std::string& text, int y, int fontSize, int right) {
-    engine::Label* label =
-        CreateLabel(panel, text.c_str(), kTextX, y, fontSize, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* label = CreateLabel(
+        panel, LabelDef(text.c_str()).At(kTextX, y).FontSize(fontSize).Color(engine::Color3B(0, 0, 0)));
     if (!label) return nullptr;
     label->setAnchorPoint(engine::Vec2(0, 0));
     FitLabel(label, right - kTextX);
@@ -23,7 +23,7 @@ engine::Label* AddText(BaseListPanel* panel, const std::string& text, int y, int
 bool Build(BaseListPanel* panel, const std::string& image, const std::string& title, int titleRight,
            const std::string& info) {
     if (!panel->init(GameState::getInstance()->GetResource("LIST_PANEL"))) return false;
-    CreateSprite(panel, image.c_str(), 34, 34, 0, -1);
+    CreateSprite(panel, SpriteDef(image.c_str()).At(34, 34));
     return AddText(panel, title, 32, 26, titleRight) && AddText(panel, info, 4, 20, kTextRight);
 }
 

@@ -42,9 +42,9 @@ bool DefendantList::setUp(const Case& c) {
 
     if (defendants.empty()) {
         const engine::Size win = engine::Director::instance().winSize();
-        if (!CreateLabel(this, GameState::getInstance()->GetSystemString(c.emptyText),
-                         static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 32, 20,
-                         TAG_EMPTY))
+        if (!CreateLabel(this, LabelDef(GameState::getInstance()->GetSystemString(c.emptyText))
+                                   .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)
+                                   .Tag(TAG_EMPTY)))
             return false;
     }
     return true;

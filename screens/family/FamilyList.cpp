@@ -82,11 +82,19 @@ bool FamilyList::setUp() {
     arrows->setPosition(0, 0);
     addChild(arrows, 2);
     const char* button = state->GetResource("SMALL_BUTTON");
-    prev_ = CreateTextMenuItem(arrows, button, button, "<-", w / 2 - kArrowOffset, kArrowY, 20, this,
-                               &FamilyList::MenuPrev, black, 10, -1);
-    next_ = CreateTextMenuItem(arrows, button, button, "->", w / 2 + kArrowOffset, kArrowY, 20, this,
-                               &FamilyList::MenuNext, black, 10, -1);
-    pageLabel_ = CreateLabel(this, "", w / 2, kArrowY, 32, 20, -1);
+    prev_ = CreateTextMenuItem(arrows, MenuItemDef(button)
+                                           .Caption("<-")
+                                           .At(w / 2 - kArrowOffset, kArrowY)
+                                           .FontSize(20)
+                                           .Color(black)
+                                           .OnTap(this, &FamilyList::MenuPrev));
+    next_ = CreateTextMenuItem(arrows, MenuItemDef(button)
+                                           .Caption("->")
+                                           .At(w / 2 + kArrowOffset, kArrowY)
+                                           .FontSize(20)
+                                           .Color(black)
+                                           .OnTap(this, &FamilyList::MenuNext));
+    pageLabel_ = CreateLabel(this, LabelDef("").At(w / 2, kArrowY));
     if (!prev_ || !next_ || !pageLabel_) return false;
 
     FilterChange();

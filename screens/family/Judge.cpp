@@ -61,15 +61,16 @@ bool Judge::AddRow(engine::Menu* menu, int i) {
     const int w = static_cast<int>(engine::Director::instance().winSize().width);
     const int y = RowY(static_cast<int>(engine::Director::instance().winSize().height), i);
     const engine::Color3B black(0, 0, 0);
-    engine::MenuItemImage* item = CreateMenuItem(menu, state->GetResource("JUDGE_LIST"), w / 2, y, 10, -1);
+    engine::MenuItemImage* item =
+        CreateMenuItem(menu, MenuItemDef(state->GetResource("JUDGE_LIST")).At(w / 2, y));
     if (!item) return false;
     auto open = row.open;
     item->setCallback([this, open](engine::Ref* sender) { (this->*open)(sender); });
-    CreateSprite(this, state->GetResource(row.icon), 100, y, 1, -1);
-    engine::Label* title =
-        CreateLabel(this, state->GetSystemString(row.title), 200, y + 10, 50, black, 20, -1);
-    engine::Label* detail =
-        CreateLabel(this, state->GetSystemString(row.detail), 200, y - 35, 26, black, 20, -1);
+    CreateSprite(this, SpriteDef(state->GetResource(row.icon)).At(100, y).ZOrder(1));
+    engine::Label* title = CreateLabel(
+        this, LabelDef(state->GetSystemString(row.title)).At(200, y + 10).FontSize(50).Color(black));
+    engine::Label* detail = CreateLabel(
+        this, LabelDef(state->GetSystemString(row.detail)).At(200, y - 35).FontSize(26).Color(black));
     if (!title || !detail) return false;
     title->setAnchorPoint(engine::Vec2(0, 0));
     detail->setAnchorPoint(engine::Vec2(0, 0));

@@ -54,7 +54,7 @@ bool Trial::setUp(Human* defendant, int kind) {
     other->setPosition(static_cast<float>(w / 2 + 160), static_cast<float>(h / 2 + 160));
     addChild(head, 0);
     addChild(other, 0);
-    CreateSprite(this, state->GetResource("TRIAL_BACK"), w / 2, 265, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("TRIAL_BACK")).At(w / 2, 265));
 
     const std::vector<Condition> mine = TrialRules::Conditions(game, game->GetMe(), kind_);
     const std::vector<Condition> theirs = TrialRules::Conditions(game, defendant, kind_);
@@ -76,13 +76,13 @@ bool Trial::AddTotals(const TrialRules::Outcome& outcome) {
     const engine::Color3B black(0, 0, 0);
     char line[256];
     snprintf(line, sizeof line, "%d vs %d", outcome.headTotal, outcome.defendantTotal);
-    engine::Label* totals = CreateLabel(this, line, right, 224, 40, black, 20, -1);
+    engine::Label* totals = CreateLabel(this, LabelDef(line).At(right, 224).FontSize(40).Color(black));
     snprintf(line, sizeof line, "%s: %d%%", state->GetSystemString("WIN_RATE"), outcome.winRate);
-    engine::Label* rate = CreateLabel(this, line, right, 174, 40, black, 20, -1);
+    engine::Label* rate = CreateLabel(this, LabelDef(line).At(right, 174).FontSize(40).Color(black));
     std::string stake = state->GetSystemString("IF_LOSE");
     ReplaceString(stake, "%1", GameState::MoneyUnit(outcome.stake, GameState::MONEY_MINUS_ONLY));
-    engine::Label* cost =
-        CreateLabel(this, stake.c_str(), right, 134, 28, engine::Color3B(255, 0, 0), 20, -1);
+    engine::Label* cost = CreateLabel(
+        this, LabelDef(stake.c_str()).At(right, 134).FontSize(28).Color(engine::Color3B(255, 0, 0)));
     if (!totals || !rate || !cost) return false;
     for (engine::Label* label : {totals, rate, cost}) label->setAnchorPoint(engine::Vec2(1, 0.5f));
     return true;
@@ -95,7 +95,7 @@ void Trial::PrintCondition(int x, int y, Condition condition) {
     const engine::Color3B color = condition.points > 0   ? engine::Color3B(0, 0, 255)
                                   : condition.points < 0 ? engine::Color3B(255, 0, 0)
                                                          : engine::Color3B(0, 0, 0);
-    engine::Label* label = CreateLabel(this, line, x, y, 24, color, 20, -1);
+    engine::Label* label = CreateLabel(this, LabelDef(line).At(x, y).FontSize(24).Color(color));
     if (!label) return;
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
     FitLabel(label, kLineWidth);

@@ -40,7 +40,8 @@ bool TrialAnimation::setUp(TRIAL_TYPE kind, int winRate, int money, Human* defen
     const engine::Size win = engine::Director::instance().winSize();
     const int cx = static_cast<int>(win.width) / 2;
     const int cy = static_cast<int>(win.height) / 2;
-    if (!CreateSprite(this, GameState::getInstance()->GetResource("TRIAL_ANI1"), cx, cy, 0, -1)) return false;
+    if (!CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("TRIAL_ANI1")).At(cx, cy)))
+        return false;
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { ResultAnimation(); }),
         engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { NextScene(); })));
@@ -54,16 +55,16 @@ void TrialAnimation::ResultAnimation() {
     const engine::Size win = engine::Director::instance().winSize();
     const int cx = static_cast<int>(win.width) / 2;
     const int cy = static_cast<int>(win.height) / 2;
-    CreateSprite(this, state->GetResource("TRIAL_ANI2"), cx, cy, 1, TAG_GAVEL);
+    CreateSprite(this, SpriteDef(state->GetResource("TRIAL_ANI2")).At(cx, cy).ZOrder(1).Tag(TAG_GAVEL));
     Remember();
     // "<name> is" and "leaving home", joined as the language writes them.
     resultText_ = year::Sentence(defendant_->GetNameIs(), state->GetSystemString("OUT_HOME"));
     if (won_) {
-        CreateSprite(this, state->GetResource("TRIAL_WIN"), cx, cy, 10, TAG_VERDICT);
+        CreateSprite(this, SpriteDef(state->GetResource("TRIAL_WIN")).At(cx, cy).ZOrder(10).Tag(TAG_VERDICT));
         GameSound::getInstance()->PlayEffect(GameSound::SE_SUCCESS);
         return;
     }
-    CreateSprite(this, state->GetResource("TRIAL_LOSE"), cx, cy, 10, TAG_VERDICT);
+    CreateSprite(this, SpriteDef(state->GetResource("TRIAL_LOSE")).At(cx, cy).ZOrder(10).Tag(TAG_VERDICT));
     if (GameData* game = GameState::getGame()) game->AddPlayerGold(-money_);
     GameSound::getInstance()->PlayEffect(GameSound::SE_FAIL);
     std::string lost = state->GetSystemString("LOSE_MONEY");
@@ -76,7 +77,8 @@ void TrialAnimation::Remember() {
     if (!game) return;
     static const char* const kKindIds[] = {"DIVORCE", "DISOWN", "FIRE"};
     if (kind_ == TRIAL_TYPE_SUCCEED) {
-        game->Remember(Chronicle::RIVAL_TRIAL, defendant_->GetName(), std::string(), std::string(), won_ ? 1 : 0);
+        game->Remember(Chronicle::RIVAL_TRIAL, defendant_->GetName(), std::string(), std::string(),
+                       won_ ? 1 : 0);
     } else if (kind_ >= 0 && kind_ < 3) {
         game->Remember(Chronicle::TRIAL, defendant_->GetName(), std::string(), kKindIds[kind_], won_ ? 1 : 0);
     }

@@ -35,8 +35,8 @@ bool TrialResult::setUp(Human* defendant, const std::string& text) {
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
     // A long outcome (a name and the money lost) wraps inside the screen.
-    if (!CreateLabel(this, text.c_str(), w / 2, 200, 32, kTextWidth, 0, engine::TextAlign::Center,
-                     engine::Color3B::white(), 20, -1))
+    if (!CreateLabel(this,
+                     LabelDef(text.c_str()).At(w / 2, 200).Box(kTextWidth, 0, engine::TextAlign::Center)))
         return false;
     SendAway(defendant);
     // The card is made after she has left, so it no longer marks her as

@@ -52,13 +52,21 @@ bool FileList::setUp(std::string* list) {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu);
-    pageLabel_ = CreateLabel(this, "", w / 2, 132, 32, 20, -1);
+    pageLabel_ = CreateLabel(this, LabelDef("").At(w / 2, 132));
     const char* button = state->GetResource("SMALL_BUTTON");
     const engine::Color3B black(0, 0, 0);
-    prev_ = CreateTextMenuItem(menu, button, button, "<-", w / 2 - 100, 132, 20, this, &FileList::MenuPrev,
-                               black, 10, -1);
-    next_ = CreateTextMenuItem(menu, button, button, "->", w / 2 + 100, 132, 20, this, &FileList::MenuNext,
-                               black, 10, -1);
+    prev_ = CreateTextMenuItem(menu, MenuItemDef(button)
+                                         .Caption("<-")
+                                         .At(w / 2 - 100, 132)
+                                         .FontSize(20)
+                                         .Color(black)
+                                         .OnTap(this, &FileList::MenuPrev));
+    next_ = CreateTextMenuItem(menu, MenuItemDef(button)
+                                         .Caption("->")
+                                         .At(w / 2 + 100, 132)
+                                         .FontSize(20)
+                                         .Color(black)
+                                         .OnTap(this, &FileList::MenuNext));
     Refresh();
     return true;
 }

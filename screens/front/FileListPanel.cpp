@@ -25,7 +25,8 @@ bool FileListPanel::initWithName(std::string* name) {
     name_ = name;
     if (!BaseListPanel::init(GameState::getInstance()->GetResource("LIST_PANEL"))) return false;
     const int w = static_cast<int>(engine::Director::instance().winSize().width);
-    engine::Label* label = CreateLabel(this, name->c_str(), w / 2, 32, 26, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* label =
+        CreateLabel(this, LabelDef(name->c_str()).At(w / 2, 32).FontSize(26).Color(engine::Color3B(0, 0, 0)));
     if (!label) return false;
     // Exported names carry the slot and the time; long ones still fit the row.
     FitLabel(label, kNameWidth);

@@ -23,8 +23,10 @@ bool Intro::setUp() {
     // The inherited OK leads to the main screen with a fade.
     SetMenuButton(COMMON_OK);
     const engine::Size win = engine::Director::instance().winSize();
-    CreateLabel(this, GameState::getInstance()->GetSystemString("INTRO"), static_cast<int>(win.width) / 2,
-                static_cast<int>(win.height) / 2, 32, 640, 760, engine::TextAlign::Center,
-                engine::Color3B(255, 255, 255), 100, 0);
+    CreateLabel(this, LabelDef(GameState::getInstance()->GetSystemString("INTRO"))
+                          .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)
+                          .Box(640, 760, engine::TextAlign::Center)
+                          .ZOrder(100)
+                          .Tag(0));
     return true;
 }

@@ -26,8 +26,8 @@ Logo* Logo::create() {
 
 bool Logo::setUp() {
     const engine::Size win = engine::Director::instance().winSize();
-    CreateSprite(this, "common/images/logo.png", static_cast<int>(win.width) / 2,
-                 static_cast<int>(win.height) / 2, 0, -1);
+    CreateSprite(this, SpriteDef("common/images/logo.png")
+                           .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     // One short beat so the logo is drawn before the tables are read.
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                        engine::CallFunc::create([this] { GotoTitle(); })));

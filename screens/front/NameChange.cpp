@@ -32,15 +32,16 @@ bool NameChange::setUp(Human* person) {
 
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
     const engine::Color3B yellow(255, 255, 0);
-    FitBetween(CreateLabel(this, state->GetSystemString("NAME"), 100, h - 250, 32, yellow, 20, -1), 6,
+    FitBetween(CreateLabel(this, LabelDef(state->GetSystemString("NAME")).At(100, h - 250).Color(yellow)), 6,
                kNameCaptionRight);
     if (NameChangeLayer* first = NameChangeLayer::create()) {
         first->setPosition(0, -50);
         first->setString(person->GetFirstName().c_str());
         addChild(first, 0, TAG_FIRST_NAME);
     }
-    FitBetween(CreateLabel(this, state->GetSystemString("LAST_NAME"), 100, h - 200, 32, yellow, 20, -1), 6,
-               kNameCaptionRight);
+    FitBetween(
+        CreateLabel(this, LabelDef(state->GetSystemString("LAST_NAME")).At(100, h - 200).Color(yellow)), 6,
+        kNameCaptionRight);
     if (NameChangeLayer* last = NameChangeLayer::create()) {
         last->setPosition(0, 0);
         last->setString(person->GetLastName().c_str());

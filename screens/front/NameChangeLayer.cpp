@@ -52,7 +52,7 @@ bool NameChangeLayer::setUp() {
     engine::FadeIn* in = engine::FadeIn::create(0.25f);
     blink_.reset(engine::RepeatForever::create(engine::Sequence::create(out, in)));
 
-    CreateSprite(this, state->GetResource("TEXT_FIELD"), fieldX, fieldY, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("TEXT_FIELD")).At(fieldX, fieldY));
 
     field_ = engine::TextField::create(" ", GetFontPath(), kFontSize);
     field_->setPosition(static_cast<float>(fieldX), static_cast<float>(fieldY));
@@ -64,15 +64,23 @@ bool NameChangeLayer::setUp() {
     addChild(menu);
     const engine::Color3B black(0, 0, 0);
     const char* green = state->GetResource("GREEN_BUTTON");
-    editButton_ = CreateTextMenuItem(menu, green, green, state->GetSystemString("EDIT"), w / 2 + 20, fieldY,
-                                     26, this, &NameChangeLayer::Edit, black, 10, -1);
+    editButton_ = CreateTextMenuItem(menu, MenuItemDef(green)
+                                               .Caption(state->GetSystemString("EDIT"))
+                                               .At(w / 2 + 20, fieldY)
+                                               .FontSize(26)
+                                               .Color(black)
+                                               .OnTap(this, &NameChangeLayer::Edit));
     if (editButton_) editButton_->setDisabledImage(CreateSprite(state->GetResource("GRAY_BUTTON")));
     const char* blue = state->GetResource("BLUE_BUTTON");
-    okButton_ = CreateTextMenuItem(menu, blue, blue, state->GetSystemString("OK"), w / 2 + 20, fieldY, 26,
-                                   this, &NameChangeLayer::EditOK, black, 10, -1);
+    okButton_ = CreateTextMenuItem(menu, MenuItemDef(blue)
+                                             .Caption(state->GetSystemString("OK"))
+                                             .At(w / 2 + 20, fieldY)
+                                             .FontSize(26)
+                                             .Color(black)
+                                             .OnTap(this, &NameChangeLayer::EditOK));
     if (okButton_) okButton_->setVisible(false);
 
-    cursor_ = CreateLabel(this, "|", fieldX, fieldY + 5, kFontSize, 20, -1);
+    cursor_ = CreateLabel(this, LabelDef("|").At(fieldX, fieldY + 5).FontSize(kFontSize));
     if (cursor_) cursor_->setVisible(false);
 
     scheduleUpdate();
@@ -166,7 +174,8 @@ bool NameChangeLayer::onTextFieldInsertText(engine::TextField* field, const std:
 
 void NameChangeLayer::FlyIn(engine::TextField* field, const std::string& text) {
     const int h = static_cast<int>(WindowSize().height);
-    engine::Label* label = CreateLabel(this, text.c_str(), 0, 0, kFontSize, kTypedColor, 20, -1);
+    engine::Label* label =
+        CreateLabel(this, LabelDef(text.c_str()).At(0, 0).FontSize(kFontSize).Color(kTypedColor));
     if (!label) return;
     float x = field->getPositionX();
     if (!field->getString().empty()) x += field->getContentSize().width / 2;
@@ -181,7 +190,7 @@ void NameChangeLayer::FlyIn(engine::TextField* field, const std::string& text) {
 bool NameChangeLayer::onTextFieldDeleteBackward(engine::TextField* field, const std::string& text) {
     Squeeze();
     const engine::Size win = WindowSize();
-    engine::Label* label = CreateLabel(this, text.c_str(), 0, 0, kFontSize, 20, -1);
+    engine::Label* label = CreateLabel(this, LabelDef(text.c_str()).At(0, 0).FontSize(kFontSize));
     if (!label) return true;
     label->setPosition(
         field->getPositionX() + (field->getContentSize().width - label->getContentSize().width) / 2,

@@ -107,20 +107,21 @@ bool NewGame::setUp() {
     }
 
     AddRow("JOB", h - 350, 139);
-    CreateLabel(this, "", 350, h - 350, 32, white, 20, TAG_JOB);
+    CreateLabel(this, LabelDef("").At(350, h - 350).Color(white).Tag(TAG_JOB));
     AddArrows(h - 350, &NewGame::PreviousJob, &NewGame::NextJob);
     ShowJob();
 
     AddRow("HOBBY", h - 450, 139);
-    CreateLabel(this, "", 350, h - 450, 32, white, 20, TAG_HOBBY);
+    CreateLabel(this, LabelDef("").At(350, h - 450).Color(white).Tag(TAG_HOBBY));
     AddArrows(h - 450, &NewGame::PreviousHobby, &NewGame::NextHobby);
     ShowHobby();
 
     AddRow("ADVANTAGE", h - 550, 200 - kTraitWidth / 2 - 6);
-    CreateLabel(this, "", 200, h - 550, 32, white, 20, TAG_ADVANTAGE);
-    FitBetween(CreateLabel(this, state->GetSystemString("HABIT"), 400, h - 550, 32, kCaptionColor, 20, -1),
-               200 + kTraitWidth / 2 + 6, 500 - kTraitWidth / 2 - 6);
-    CreateLabel(this, "", 500, h - 550, 32, white, 20, TAG_HABIT);
+    CreateLabel(this, LabelDef("").At(200, h - 550).Color(white).Tag(TAG_ADVANTAGE));
+    FitBetween(
+        CreateLabel(this, LabelDef(state->GetSystemString("HABIT")).At(400, h - 550).Color(kCaptionColor)),
+        200 + kTraitWidth / 2 + 6, 500 - kTraitWidth / 2 - 6);
+    CreateLabel(this, LabelDef("").At(500, h - 550).Color(white).Tag(TAG_HABIT));
 
     struct AttrColumn {
         const char* caption;
@@ -132,17 +133,23 @@ bool NewGame::setUp() {
                                   {"ATTR_DEX", 360, TAG_DEXTERITY},
                                   {"ATTR_CON", 490, TAG_CONVERSATION}};
     for (const AttrColumn& column : columns) {
-        engine::Label* caption = CreateLabel(this, state->GetSystemString(column.caption), column.x, h - 650,
-                                             28, kCaptionColor, 20, -1);
+        engine::Label* caption = CreateLabel(this, LabelDef(state->GetSystemString(column.caption))
+                                                       .At(column.x, h - 650)
+                                                       .FontSize(28)
+                                                       .Color(kCaptionColor));
         FitBetween(caption, column.x - 58, column.x + 24);
-        CreateLabel(this, "", column.x + 50, h - 650, 28, white, 20, column.tag);
+        CreateLabel(this, LabelDef("").At(column.x + 50, h - 650).FontSize(28).Color(white).Tag(column.tag));
     }
     ShowRolled();
 
     const char* green = state->GetResource("GREEN_BUTTON");
-    CreateTextMenuItem(menu_, green, green, GameState::getInstance()->GetSystemString("ROLL"), w / 2, h - 750,
-                       24, this, &NewGame::RandomSetting, engine::Color3B(0, 0, 0), 10, -1);
-    CreateSprite(this, state->GetResource("BOX_LINE"), w / 2, h - 650, 0, -1);
+    CreateTextMenuItem(menu_, MenuItemDef(green)
+                                  .Caption(GameState::getInstance()->GetSystemString("ROLL"))
+                                  .At(w / 2, h - 750)
+                                  .FontSize(24)
+                                  .Color(engine::Color3B(0, 0, 0))
+                                  .OnTap(this, &NewGame::RandomSetting));
+    CreateSprite(this, SpriteDef(state->GetResource("BOX_LINE")).At(w / 2, h - 650));
 
     engine::NotificationCenter::instance().addObserver(
         this, kNewGameBox, [this](const std::string& object) { doStartNotification(object); });
@@ -151,16 +158,16 @@ bool NewGame::setUp() {
 
 void NewGame::AddRow(const char* captionId, int y, int right) {
     GameState* state = GameState::getInstance();
-    FitBetween(CreateLabel(this, state->GetSystemString(captionId), 100, y, 32, kCaptionColor, 20, -1), 6,
-               right);
+    FitBetween(CreateLabel(this, LabelDef(state->GetSystemString(captionId)).At(100, y).Color(kCaptionColor)),
+               6, right);
 }
 
 void NewGame::AddArrows(int y, void (NewGame::*previous)(engine::Ref*), void (NewGame::*next)(engine::Ref*)) {
     if (!menu_) return;
     const char* green = GameState::getInstance()->GetResource("GREEN_BUTTON");
     const engine::Color3B black(0, 0, 0);
-    CreateTextMenuItem(menu_, green, green, "<", 200, y, 32, this, previous, black, 10, -1);
-    CreateTextMenuItem(menu_, green, green, ">", 500, y, 32, this, next, black, 10, -1);
+    CreateTextMenuItem(menu_, MenuItemDef(green).Caption("<").At(200, y).Color(black).OnTap(this, previous));
+    CreateTextMenuItem(menu_, MenuItemDef(green).Caption(">").At(500, y).Color(black).OnTap(this, next));
 }
 
 void NewGame::ShowJob() {
@@ -232,8 +239,8 @@ void NewGame::doNotification(const std::string& object) {
             const char* question = slot == GameData::SLOT_DAMAGED ? "REALLY_OVERWRITE_DAMAGED"
                                    : slot == GameData::SLOT_NEWER ? "REALLY_OVERWRITE_NEWER"
                                                                   : "REALLY_NEW_GAME";
-            if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO,
-                                                                 state->GetSystemString(question), kNewGameBox)) {
+            if (CustomMessageBox* box = CustomMessageBox::create(
+                    CustomMessageBox::BOX_YES_NO, state->GetSystemString(question), kNewGameBox)) {
                 box->setPosition(0, 0);
                 addChild(box, 100);
             }

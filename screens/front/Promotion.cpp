@@ -25,14 +25,18 @@ bool Promotion::setUp() {
     GameState* state = GameState::getInstance();
     const int w = static_cast<int>(engine::Director::instance().winSize().width);
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
-    CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, -1, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("TITLE_BG")).At(w / 2, h / 2).ZOrder(-1));
     // The words sit on a card so they read well over the bright picture.
-    CreateSprite(this, state->GetResource("MESSAGE_BOX"), w / 2, h / 2 + 100, 0, -1);
-    engine::Label* title = CreateLabel(this, state->GetSystemString("PROMOTION_TITLE"), w / 2, h / 2 + 175,
-                                       44, engine::Color3B(92, 56, 30), 20, -1);
-    engine::Label* message =
-        CreateLabel(this, state->GetSystemString("PROMOTION_MESSAGE"), w / 2, h / 2 + 75, 30, kTextWidth, 0,
-                    engine::TextAlign::Center, engine::Color3B(0, 0, 0), 20, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("MESSAGE_BOX")).At(w / 2, h / 2 + 100));
+    engine::Label* title = CreateLabel(this, LabelDef(state->GetSystemString("PROMOTION_TITLE"))
+                                                 .At(w / 2, h / 2 + 175)
+                                                 .FontSize(44)
+                                                 .Color(engine::Color3B(92, 56, 30)));
+    engine::Label* message = CreateLabel(this, LabelDef(state->GetSystemString("PROMOTION_MESSAGE"))
+                                                   .At(w / 2, h / 2 + 75)
+                                                   .FontSize(30)
+                                                   .Box(kTextWidth, 0, engine::TextAlign::Center)
+                                                   .Color(engine::Color3B(0, 0, 0)));
     if (!title || !message) return false;
     FitLabel(title, kTextWidth);
     SetMenuButton(COMMON_BACK);

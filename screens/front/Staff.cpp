@@ -24,8 +24,9 @@ bool Staff::setUp() {
     GameState* state = GameState::getInstance();
     SetMenuButton(0, state->GetSystemString("BACK"), "Back");
     const engine::Size win = engine::Director::instance().winSize();
-    CreateSprite(this, state->GetResource("STAFF"), static_cast<int>(win.width) / 2,
-                 static_cast<int>(win.height) / 2, -1, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("STAFF"))
+                           .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)
+                           .ZOrder(-1));
     return true;
 }
 

@@ -108,7 +108,7 @@ bool System::setUp() {
                                   {"SOUND", h - 150},
                                   {"Auto Shot", h - 230},
                                   {"Language", h - 450}}) {
-        if (engine::Label* label = CreateLabel(this, text, 50, y, kFontSize, 20, -1))
+        if (engine::Label* label = CreateLabel(this, LabelDef(text).At(50, y).FontSize(kFontSize)))
             label->setAnchorPoint(engine::Vec2(0, 0.5f));
     }
 
@@ -133,10 +133,18 @@ bool System::setUp() {
     addChild(transfers);
     const char* button = state->GetResource("MENU_BUTTON_LONG");
     const engine::Color3B black(0, 0, 0);
-    if (!CreateTextMenuItem(transfers, button, button, "Export Save", w / 4, 200, kFontSize, this,
-                            &System::ExportFile, black, 10, -1) ||
-        !CreateTextMenuItem(transfers, button, button, "Import Save", 3 * w / 4, 200, kFontSize, this,
-                            &System::GetImportFile, black, 10, -1))
+    if (!CreateTextMenuItem(transfers, MenuItemDef(button)
+                                           .Caption("Export Save")
+                                           .At(w / 4, 200)
+                                           .FontSize(kFontSize)
+                                           .Color(black)
+                                           .OnTap(this, &System::ExportFile)) ||
+        !CreateTextMenuItem(transfers, MenuItemDef(button)
+                                           .Caption("Import Save")
+                                           .At(3 * w / 4, 200)
+                                           .FontSize(kFontSize)
+                                           .Color(black)
+                                           .OnTap(this, &System::GetImportFile)))
         return false;
 
     SetMusic(!setting->musicOff);

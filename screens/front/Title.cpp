@@ -48,8 +48,8 @@ bool Title::setUp() {
     const engine::Size win = engine::Director::instance().winSize();
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
-    CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, 0, -1);
-    CreateSprite(this, state->GetResource("TITLE"), w / 2, h / 2 + 390, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("TITLE_BG")).At(w / 2, h / 2));
+    CreateSprite(this, SpriteDef(state->GetResource("TITLE")).At(w / 2, h / 2 + 390));
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -67,13 +67,16 @@ bool Title::setUp() {
     };
     const char* button = state->GetResource("MENU_BUTTON_LONG");
     for (const Row& row : rows) {
-        CreateTextMenuItem(menu, button, button, state->GetSystemString(row.caption), row.x, row.y, 32, this,
-                           row.callback, engine::Color3B(0, 0, 0), 10, -1);
+        CreateTextMenuItem(menu, MenuItemDef(button)
+                                     .Caption(state->GetSystemString(row.caption))
+                                     .At(row.x, row.y)
+                                     .Color(engine::Color3B(0, 0, 0))
+                                     .OnTap(this, row.callback));
     }
 
-    if (engine::Label* version = CreateLabel(this, kVersion, 5, 5, 24, 20, -1))
+    if (engine::Label* version = CreateLabel(this, LabelDef(kVersion).At(5, 5).FontSize(24)))
         version->setAnchorPoint(engine::Vec2(0, 0));
-    if (engine::Label* web = CreateLabel(this, kWebAddress, w - 5, 5, 24, 20, -1))
+    if (engine::Label* web = CreateLabel(this, LabelDef(kWebAddress).At(w - 5, 5).FontSize(24)))
         web->setAnchorPoint(engine::Vec2(1, 0));
 
     engine::NotificationCenter::instance().addObserver(

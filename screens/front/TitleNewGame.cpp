@@ -8,12 +8,12 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "jni/HostBridge.h"
 #include "model/GameData.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
-#include "engine/scene/Label.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -112,12 +112,16 @@ bool TitleNewGame::setUp(int mode) {
     const int w = static_cast<int>(win.width);
     const int h = static_cast<int>(win.height);
     if (mode == MODE_NEW_GAME || mode == MODE_LOAD) {
-        CreateSprite(this, state->GetResource("TITLE_BG"), w / 2, h / 2, 0, -1);
-        CreateSprite(this, state->GetResource("TITLE"), w / 2, h / 2 + 390, 0, -1);
+        CreateSprite(this, SpriteDef(state->GetResource("TITLE_BG")).At(w / 2, h / 2));
+        CreateSprite(this, SpriteDef(state->GetResource("TITLE")).At(w / 2, h / 2 + 390));
         // The heading says what a tap on a slot will do.
-        const char* heading = state->GetSystemString(mode == MODE_NEW_GAME ? "SLOT_TITLE_NEW" : "SLOT_TITLE_LOAD");
-        if (engine::Label* label = CreateLabel(this, heading, w / 2, kHeadingY, 26, engine::Color3B(72, 40, 16),
-                                               20, kHeadingTag))
+        const char* heading =
+            state->GetSystemString(mode == MODE_NEW_GAME ? "SLOT_TITLE_NEW" : "SLOT_TITLE_LOAD");
+        if (engine::Label* label = CreateLabel(this, LabelDef(heading)
+                                                         .At(w / 2, kHeadingY)
+                                                         .FontSize(26)
+                                                         .Color(engine::Color3B(72, 40, 16))
+                                                         .Tag(kHeadingTag)))
             FitLabel(label, 600);
     }
 
@@ -156,11 +160,18 @@ bool TitleNewGame::setUp(int mode) {
             default:
                 break;
         }
-        CreateTextMenuItem(menu, button, button, caption.c_str(), w / 2, 700 - 120 * s, 32, this, callback,
-                           black, 10, kFirstSlotTag + s);
+        CreateTextMenuItem(menu, MenuItemDef(button)
+                                     .Caption(caption.c_str())
+                                     .At(w / 2, 700 - 120 * s)
+                                     .Color(black)
+                                     .OnTap(this, callback)
+                                     .Tag(kFirstSlotTag + s));
     }
-    CreateTextMenuItem(menu, button, button, state->GetSystemString("BACK"), w / 2, 100, 32, this,
-                       &TitleNewGame::Back, black, 10, -1);
+    CreateTextMenuItem(menu, MenuItemDef(button)
+                                 .Caption(state->GetSystemString("BACK"))
+                                 .At(w / 2, 100)
+                                 .Color(black)
+                                 .OnTap(this, &TitleNewGame::Back));
 
     engine::NotificationCenter::instance().addObserver(
         this, kImportBox, [this](const std::string& object) { doStartNotification(object); });

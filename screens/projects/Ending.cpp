@@ -25,11 +25,10 @@ bool Ending::setUp(char const* image, std::string text) {
     SetMenuButton(COMMON_OK);
     const engine::Size win = engine::Director::instance().winSize();
     const int x = static_cast<int>(win.width) / 2;
-    CreateSprite(this, image, x, static_cast<int>(win.height) / 2 + 100, 0, -1);
+    CreateSprite(this, SpriteDef(image).At(x, static_cast<int>(win.height) / 2 + 100));
     // The ending texts keep their own line breaks, centred; a long name
     // shrinks the block rather than breaking a line in two.
-    FitLabel(CreateLabel(this, text.c_str(), x, kTextY, 32, 0, 0, engine::TextAlign::Center,
-                         engine::Color3B::white(), 20, -1),
+    FitLabel(CreateLabel(this, LabelDef(text.c_str()).At(x, kTextY).Box(0, 0, engine::TextAlign::Center)),
              kTextWidth);
     GameSound::getInstance()->PlayMusic(GameSound::MUSIC_VICTORY, false);
     return true;

@@ -51,12 +51,12 @@ bool LastElection::setUp() {
 
     const engine::Size win = engine::Director::instance().winSize();
     const int x = static_cast<int>(win.width) / 2;
-    CreateSprite(this, GameState::getInstance()->GetResource("ELECTION_EVENT"), x,
-                 static_cast<int>(win.height) / 2 + 100, 0, -1);
+    CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("ELECTION_EVENT"))
+                           .At(x, static_cast<int>(win.height) / 2 + 100));
     auto line = [&](const char* format, int y, engine::Color3B color, auto... args) {
         char text[512];
         std::snprintf(text, sizeof text, format, args...);
-        FitLabel(CreateLabel(this, text, x, y, 32, color, 20, -1), 620);
+        FitLabel(CreateLabel(this, LabelDef(text).At(x, y).Color(color)), 620);
     };
     const engine::Color3B white = engine::Color3B::white();
     line("%s", 380, white, Text("FINAL_ELECTION"));

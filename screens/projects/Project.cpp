@@ -87,8 +87,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     GameData* game = GameState::getGame();
     const engine::Size win = engine::Director::instance().winSize();
     const int y = static_cast<int>(win.height) - kFirstRowDrop - kRowStep * index;
-    engine::MenuItemImage* panel =
-        CreateMenuItem(menu, state->GetResource("PROJECT_PANEL"), static_cast<int>(win.width) / 2, y, 10, -1);
+    engine::MenuItemImage* panel = CreateMenuItem(
+        menu, MenuItemDef(state->GetResource("PROJECT_PANEL")).At(static_cast<int>(win.width) / 2, y));
     if (!panel) return false;
     // After its last level the ginseng farm is an empty panel that does nothing.
     if (row.type == ProjectKinds::PT_SANSAM &&
@@ -99,9 +99,10 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     const bool affordable = game->GetPlayerGold() >= cost;
     const bool ready = row.ready(*game);
     const std::string number = row.textNumber;
-    CreateSprite(this, state->GetResource(row.icon), 80, y, 10, -1);
-    engine::Label* price = CreateLabel(this, GameState::MoneyUnit(cost, GameState::MONEY_UNSIGNED), 630,
-                                       y + 10, 32, affordable ? kBlack : kRed, 20, -1);
+    CreateSprite(this, SpriteDef(state->GetResource(row.icon)).At(80, y).ZOrder(10));
+    engine::Label* price = CreateLabel(this, LabelDef(GameState::MoneyUnit(cost, GameState::MONEY_UNSIGNED))
+                                                 .At(630, y + 10)
+                                                 .Color(affordable ? kBlack : kRed));
     int titleWidth = row.type < 0 ? 340 : 460;
     if (price) {
         price->setAnchorPoint(engine::Vec2(1, 0));
@@ -109,19 +110,25 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
         const int room = 630 - kTitleGap - static_cast<int>(price->getContentSize().width) - 160;
         if (room < titleWidth) titleWidth = room;
     }
-    if (engine::Label* title = CreateLabel(this, state->GetSystemString("PROJECT_TITLE_" + number), 160,
-                                           y + 10, 32, kBlack, 20, -1)) {
+    if (engine::Label* title = CreateLabel(
+            this,
+            LabelDef(state->GetSystemString("PROJECT_TITLE_" + number)).At(160, y + 10).Color(kBlack))) {
         title->setAnchorPoint(engine::Vec2(0, 0));
         FitLabel(title, titleWidth);
     }
-    if (engine::Label* detail = CreateLabel(this, state->GetSystemString("PROJECT_DETAIL_" + number), 160,
-                                            y - 15, 24, kBlack, 20, -1)) {
+    if (engine::Label* detail = CreateLabel(this, LabelDef(state->GetSystemString("PROJECT_DETAIL_" + number))
+                                                      .At(160, y - 15)
+                                                      .FontSize(24)
+                                                      .Color(kBlack))) {
         detail->setAnchorPoint(engine::Vec2(0, 0));
         FitLabel(detail, 460);
     }
     if (!ready) {
-        if (engine::Label* request = CreateLabel(this, state->GetSystemString("PROJECT_REQUEST_" + number),
-                                                 160, y - 45, 24, kRed, 20, -1)) {
+        if (engine::Label* request =
+                CreateLabel(this, LabelDef(state->GetSystemString("PROJECT_REQUEST_" + number))
+                                      .At(160, y - 45)
+                                      .FontSize(24)
+                                      .Color(kRed))) {
             request->setAnchorPoint(engine::Vec2(0, 0));
             FitLabel(request, 460);
         }

@@ -79,7 +79,7 @@ bool ProjectAnimation::setUp(PROJECT_TYPE type, int rate, std::vector<Human*> me
 }
 
 engine::Sprite* ProjectAnimation::Put(const char* file, int x, int y, int zOrder) {
-    return CreateSprite(this, file, x, y, zOrder, -1);
+    return CreateSprite(this, SpriteDef(file).At(x, y).ZOrder(zOrder));
 }
 
 void ProjectAnimation::PutCrowd(const char* key) {
@@ -188,8 +188,11 @@ void ProjectAnimation::ResultAnimation() {
     }
     GameSound::getInstance()->PlayEffect(success_ ? GameSound::SE_SUCCESS : GameSound::SE_FAIL);
     const engine::Size win = WindowSize();
-    CreateSprite(this, GameState::getInstance()->GetResource(success_ ? "PROPOSE_SUCCESS" : "PROPOSE_FAILED"),
-                 static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 10, kStampTag);
+    CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource(success_ ? "PROPOSE_SUCCESS"
+                                                                                : "PROPOSE_FAILED"))
+                           .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2)
+                           .ZOrder(10)
+                           .Tag(kStampTag));
     scheduleOnce([this](float) { NextScene(); }, kLeaveDelay, "leave");
 }
 

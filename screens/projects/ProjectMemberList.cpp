@@ -57,8 +57,9 @@ bool ProjectMemberList::setUp(PROJECT_TYPE type) {
     if (!members_) return false;
 
     const engine::Size win = engine::Director::instance().winSize();
-    rateLabel_ =
-        CreateLabel(this, "", static_cast<int>(win.width) / 2, 50, 50, engine::Color3B(0, 0, 0), 20, -1);
+    rateLabel_ = CreateLabel(
+        this,
+        LabelDef("").At(static_cast<int>(win.width) / 2, 50).FontSize(50).Color(engine::Color3B(0, 0, 0)));
     if (!rateLabel_) return false;
     RefreshRate();
     return true;

@@ -49,8 +49,9 @@ bool ProjectResult::InitFrame(const std::string& text) {
     SetMenuButton(COMMON_OK);
     const int x = static_cast<int>(engine::Director::instance().winSize().width) / 2;
     // Wrapped and centred: the ginseng line runs over two lines.
-    return CreateLabel(this, text.c_str(), x, kTextY, 32, kTextWidth, 0, engine::TextAlign::Center,
-                       engine::Color3B::white(), 20, -1) != nullptr;
+    return CreateLabel(this,
+                       LabelDef(text.c_str()).At(x, kTextY).Box(kTextWidth, 0, engine::TextAlign::Center)) !=
+           nullptr;
 }
 
 bool ProjectResult::setUp(Human* human, std::string text) {
@@ -66,7 +67,7 @@ bool ProjectResult::setUp(char const* image, std::string text) {
     if (!InitFrame(text)) return false;
     const engine::Vec2 at = PicturePlace();
     engine::Sprite* picture =
-        CreateSprite(this, image, static_cast<int>(at.x), static_cast<int>(at.y), 0, -1);
+        CreateSprite(this, SpriteDef(image).At(static_cast<int>(at.x), static_cast<int>(at.y)));
     if (picture) {
         // An icon-sized picture (the ginseng) is drawn up to the size of a person card.
         const engine::Size size = picture->getContentSize();

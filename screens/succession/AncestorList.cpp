@@ -38,8 +38,8 @@ bool AncestorList::setUp() {
 
     if (ancestors.empty()) {
         const engine::Size win = engine::Director::instance().winSize();
-        CreateLabel(this, GameState::getInstance()->GetSystemString("NO_ANCESTOR"),
-                    static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 32, 20, -1);
+        CreateLabel(this, LabelDef(GameState::getInstance()->GetSystemString("NO_ANCESTOR"))
+                              .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     }
     return true;
 }

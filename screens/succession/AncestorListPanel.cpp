@@ -26,7 +26,8 @@ int Negated(int value) {
 
 engine::Label* AddLine(engine::Node* panel, const std::string& text, int x, int y, int fontSize,
                        engine::Color3B color, float anchorX, float anchorY) {
-    engine::Label* label = CreateLabel(panel, text.c_str(), x, y, fontSize, color, 20, -1);
+    engine::Label* label =
+        CreateLabel(panel, LabelDef(text.c_str()).At(x, y).FontSize(fontSize).Color(color));
     if (label) label->setAnchorPoint(engine::Vec2(anchorX, anchorY));
     return label;
 }
@@ -34,7 +35,7 @@ engine::Label* AddLine(engine::Node* panel, const std::string& text, int x, int 
 // A head icon and its count along the bottom of the panel.
 void AddCount(engine::Node* panel, const char* imageKey, float scale, int x, int count) {
     if (engine::Sprite* icon =
-            CreateSprite(panel, GameState::getInstance()->GetResource(imageKey), x, 18, 0, -1))
+            CreateSprite(panel, SpriteDef(GameState::getInstance()->GetResource(imageKey)).At(x, 18)))
         icon->setScale(scale);
     char text[16];
     std::snprintf(text, sizeof text, "%d", count);
@@ -63,9 +64,9 @@ bool AncestorListPanel::initWithAncestor(Ancestor* ancestor) {
     GameState* state = GameState::getInstance();
     if (!BaseListPanel::init(state->GetResource("ANCESTOR_LIST"))) return false;
 
-    CreateSprite(this, ancestor->GetFaceFilename().c_str(), 44, 50, 0, -1);
+    CreateSprite(this, SpriteDef(ancestor->GetFaceFilename().c_str()).At(44, 50));
     const char* mark = state->GetResource("CLEAR_MARK");
-    for (int i = 0; i < ancestor->GetClear(); ++i) CreateSprite(this, mark, 70 - 12 * i, 66, 0, -1);
+    for (int i = 0; i < ancestor->GetClear(); ++i) CreateSprite(this, SpriteDef(mark).At(70 - 12 * i, 66));
 
     const Job* job = ancestor->GetJob();
     char title[512];

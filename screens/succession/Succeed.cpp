@@ -67,8 +67,8 @@ bool Succeed::setUp() {
 
     if (candidates.empty()) {
         const engine::Size win = engine::Director::instance().winSize();
-        CreateLabel(this, GameState::getInstance()->GetSystemString("NO_SON"),
-                    static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2, 32, 20, -1);
+        CreateLabel(this, LabelDef(GameState::getInstance()->GetSystemString("NO_SON"))
+                              .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2));
     }
     return true;
 }

@@ -42,7 +42,7 @@ bool SucceedCheck::setUp(Human* son) {
     heir->setPosition(static_cast<float>(w / 2 + 160), static_cast<float>(h / 2 + 160));
     addChild(head, 10);
     addChild(heir, 10);
-    CreateLabel(this, state->GetSystemString("SUCCEED_CHECK"), w / 2, 250, 32, 20, -1);
+    CreateLabel(this, LabelDef(state->GetSystemString("SUCCEED_CHECK")).At(w / 2, 250));
     return true;
 }
 

@@ -39,7 +39,7 @@ bool SucceedEnd::setUp() {
     std::string line = state->GetSystemString("SUCCEED_DONE");
     ReplaceString(line, "%1", game->GetMe()->GetName());
     // Long names in English run wider than the screen.
-    FitLabel(CreateLabel(this, line.c_str(), w / 2, 250, 32, 20, -1), 620);
+    FitLabel(CreateLabel(this, LabelDef(line.c_str()).At(w / 2, 250)), 620);
     return true;
 }
 

@@ -48,7 +48,7 @@ bool SucceedTrial::setUp(Human* brother) {
     addChild(panel, 10);
     std::string line = state->GetSystemString("CHARGE_YOU");
     ReplaceString(line, "%1", brother->GetName());
-    FitLabel(CreateLabel(this, line.c_str(), w / 2, 250, 32, 20, -1), 620);
+    FitLabel(CreateLabel(this, LabelDef(line.c_str()).At(w / 2, 250)), 620);
     return true;
 }
 

@@ -64,7 +64,7 @@ bool SucceedTrialResult::setUp(Human* brother, const std::string& text) {
         }
     }
     // The outcome can run to two long lines (who left, what the loss cost).
-    FitLabel(CreateLabel(this, text.c_str(), w / 2, 200, 32, 20, -1), kTextWidth);
+    FitLabel(CreateLabel(this, LabelDef(text.c_str()).At(w / 2, 200)), kTextWidth);
     return true;
 }
 

@@ -48,10 +48,10 @@ namespace {
 
 void ShowSpot(engine::Node* layer, Spot* spot, const char* endingKey, float width, float height) {
     const int x = static_cast<int>(width / 2);
-    CreateSprite(layer, spot->GetImageFilename().c_str(), x, static_cast<int>(height / 2 + kPanelRise), 0,
-                 -1);
+    CreateSprite(
+        layer, SpriteDef(spot->GetImageFilename().c_str()).At(x, static_cast<int>(height / 2 + kPanelRise)));
     const std::string text = spot->GetName() + year::Text(endingKey);
-    engine::Label* label = CreateLabel(layer, text.c_str(), x, 240, 32, engine::Color3B::white(), 20, -1);
+    engine::Label* label = CreateLabel(layer, LabelDef(text.c_str()).At(x, 240));
     FitLabel(label, kSpotTextWidth);
 }
 
@@ -149,7 +149,8 @@ void NewYear::EventElection() {
     const engine::Color3B white = engine::Color3B::white();
     const engine::Color3B yellow(255, 255, 0);
     auto line = [&](const std::string& text, int y, engine::Color3B color) {
-        engine::Label* label = CreateLabel(eventLayer_, text.c_str(), x, y, kElectionFont, color, 20, -1);
+        engine::Label* label =
+            CreateLabel(eventLayer_, LabelDef(text.c_str()).At(x, y).FontSize(kElectionFont).Color(color));
         FitLabel(label, 600);
     };
     // "<name> <count> <votes>": the unit text carries no space of its own here.

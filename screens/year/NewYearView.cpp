@@ -37,21 +37,29 @@ void NewYear::ShowPanel(Human* human, int x, int y) {
 }
 
 void NewYear::ShowPicture(const char* fileName, int x, int y, int zOrder) {
-    CreateSprite(eventLayer_, fileName, x, y, zOrder, -1);
+    CreateSprite(eventLayer_, SpriteDef(fileName).At(x, y).ZOrder(zOrder));
 }
 
 engine::Label* NewYear::ShowMessage(const std::string& text, int y) {
-    return CreateLabel(eventLayer_, text.c_str(), static_cast<int>(width_ / 2), y, kMessageFont,
-                       kMessageWidth, 0, engine::TextAlign::Center, engine::Color3B::white(), kMessageZ, -1);
+    return CreateLabel(eventLayer_, LabelDef(text.c_str())
+                                        .At(static_cast<int>(width_ / 2), y)
+                                        .FontSize(kMessageFont)
+                                        .Box(kMessageWidth, 0, engine::TextAlign::Center)
+                                        .ZOrder(kMessageZ));
 }
 
 engine::MenuItem* NewYear::AddAnswer(const char* captionKey, int y, Answer answer) {
     GameState* state = GameState::getInstance();
     const char* caption = state->GetSystemString(captionKey);
     const int x = static_cast<int>(width_ / 2);
-    engine::MenuItem* item =
-        CreateTextMenuItem(eventMenu_, state->GetResource("EVENT_BUTTON"), nullptr, caption, x, y,
-                           kMessageFont, this, answer, engine::Color3B(0, 0, 0), kAnswerZ, -1);
+    engine::MenuItem* item = CreateTextMenuItem(eventMenu_, MenuItemDef(state->GetResource("EVENT_BUTTON"))
+                                                                .Selected(nullptr)
+                                                                .Caption(caption)
+                                                                .At(x, y)
+                                                                .FontSize(kMessageFont)
+                                                                .Color(engine::Color3B(0, 0, 0))
+                                                                .OnTap(this, answer)
+                                                                .ZOrder(kAnswerZ));
     if (item) return item;
     // Without the button picture the question must still be answerable.
     engine::MenuItemFont* text = engine::MenuItemFont::create(

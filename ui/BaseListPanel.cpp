@@ -23,7 +23,10 @@ bool BaseListPanel::Check() {
         removeChildByTag(kCheckMarkTag, true);
         checked_ = false;
     } else {
-        CreateSprite(this, GameState::getInstance()->GetResource("CHECK"), 32, 32, 10, kCheckMarkTag);
+        CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("CHECK"))
+                               .At(32, 32)
+                               .ZOrder(10)
+                               .Tag(kCheckMarkTag));
         checked_ = true;
     }
     return checked_;

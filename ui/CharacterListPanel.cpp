@@ -41,7 +41,8 @@ bool CharacterListPanel::initWithCharacter(Human* human) {
                       state->GetSystemString("ADVANTAGE"), advantage.c_str(), state->GetSystemString("HABIT"),
                       habit.c_str());
     }
-    engine::Label* label = CreateLabel(this, text, x, 6, 18, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* label =
+        CreateLabel(this, LabelDef(text).At(x, 6).FontSize(18).Color(engine::Color3B(0, 0, 0)));
     if (!label) return false;
     label->setAnchorPoint(engine::Vec2(0, 0));
     // The widths leave room for the usual amounts; a larger expenditure takes more.

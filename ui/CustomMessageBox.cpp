@@ -45,7 +45,7 @@ bool CustomMessageBox::init(BoxType type, const char* message, const char* name)
         dim->setPosition(0, 0);
         addChild(dim);
     }
-    CreateSprite(this, state->GetResource("MESSAGE_BOX"), w / 2, h / 2, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("MESSAGE_BOX")).At(w / 2, h / 2));
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -53,17 +53,30 @@ bool CustomMessageBox::init(BoxType type, const char* message, const char* name)
     const engine::Color3B white(255, 255, 255);
     const char* ok = state->GetResource("OK_BUTTON");
     if (type == BOX_OK) {
-        CreateTextMenuItem(menu, ok, ok, state->GetSystemString("OK"), w / 2, h / 2 - 60, 28, this,
-                           &CustomMessageBox::Close, white, 10, -1);
+        CreateTextMenuItem(menu, MenuItemDef(ok)
+                                     .Caption(state->GetSystemString("OK"))
+                                     .At(w / 2, h / 2 - 60)
+                                     .FontSize(28)
+                                     .Color(white)
+                                     .OnTap(this, &CustomMessageBox::Close));
     } else if (type == BOX_YES_NO) {
         const char* cancel = state->GetResource("CANCEL_BUTTON");
-        CreateTextMenuItem(menu, ok, ok, state->GetSystemString("YES"), w / 2 - 100, h / 2 - 60, 28, this,
-                           &CustomMessageBox::OK, white, 10, -1);
-        CreateTextMenuItem(menu, cancel, cancel, state->GetSystemString("NO"), w / 2 + 100, h / 2 - 60, 28,
-                           this, &CustomMessageBox::Cancel, white, 10, -1);
+        CreateTextMenuItem(menu, MenuItemDef(ok)
+                                     .Caption(state->GetSystemString("YES"))
+                                     .At(w / 2 - 100, h / 2 - 60)
+                                     .FontSize(28)
+                                     .Color(white)
+                                     .OnTap(this, &CustomMessageBox::OK));
+        CreateTextMenuItem(menu, MenuItemDef(cancel)
+                                     .Caption(state->GetSystemString("NO"))
+                                     .At(w / 2 + 100, h / 2 - 60)
+                                     .FontSize(28)
+                                     .Color(white)
+                                     .OnTap(this, &CustomMessageBox::Cancel));
     }
     // Lines are centred and the message never leaves the box's frame.
-    if (engine::Label* label = CreateLabel(this, message, w / 2, h / 2 + 60, 32, engine::Color3B(0, 0, 0), 20, -1)) {
+    if (engine::Label* label =
+            CreateLabel(this, LabelDef(message).At(w / 2, h / 2 + 60).Color(engine::Color3B(0, 0, 0)))) {
         label->setHorizontalAlignment(engine::TextAlign::Center);
         FitLabel(label, kMessageWidth);
     }

@@ -31,11 +31,13 @@ bool GaugeBar::init() {
     }
     setTexture(texture);
 
-    bar_ = CreateSprite(this, state->GetResource("GAUGE_BAR"), 0, 0, -1, kBarTag);
+    bar_ = CreateSprite(this, SpriteDef(state->GetResource("GAUGE_BAR")).At(0, 0).ZOrder(-1).Tag(kBarTag));
     if (!bar_) return false;
     bar_->setAnchorPoint(engine::Vec2(0, 0));
 
-    number_ = CreateLabel(this, "100", 2, 2, 40, engine::Color3B(0, 0, 255), 0, kNumberTag);
+    number_ = CreateLabel(
+        this,
+        LabelDef("100").At(2, 2).FontSize(40).Color(engine::Color3B(0, 0, 255)).ZOrder(0).Tag(kNumberTag));
     if (!number_) return false;
     number_->setAnchorPoint(engine::Vec2(0, 0));
     percent_ = 100;

@@ -39,7 +39,7 @@ engine::Label* HumanListPanel::AddLabel(const char* text, int x, int y, int font
                                         float anchorX, float anchorY) {
     engine::Color3B color(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                           static_cast<std::uint8_t>(b));
-    engine::Label* label = CreateLabel(this, text, x, y, fontSize, color, 20, -1);
+    engine::Label* label = CreateLabel(this, LabelDef(text).At(x, y).FontSize(fontSize).Color(color));
     if (label) label->setAnchorPoint(engine::Vec2(anchorX, anchorY));
     return label;
 }
@@ -50,9 +50,10 @@ bool HumanListPanel::initWithHuman(Human* human) {
     GameState* state = GameState::getInstance();
     if (!BaseListPanel::init(state->GetResource("LIST_PANEL"))) return false;
 
-    CreateSprite(this, human->GetFaceFilename().c_str(), 34, 34, 10, -1);
+    CreateSprite(this, SpriteDef(human->GetFaceFilename().c_str()).At(34, 34).ZOrder(10));
     GameData* game = GameState::getGame();
-    if (game && game->IsTogether(human)) CreateSprite(this, state->GetResource("HOME"), 54, 18, 11, -1);
+    if (game && game->IsTogether(human))
+        CreateSprite(this, SpriteDef(state->GetResource("HOME")).At(54, 18).ZOrder(11));
 
     Job* job = human->GetJob();
     std::string jobName = job ? job->GetNameFor(human->GetSex()) : std::string();

@@ -39,7 +39,7 @@ HumanPanel* HumanPanel::create(Human* human) {
 bool HumanPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b, int fitWidth) {
     engine::Color3B color(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                           static_cast<std::uint8_t>(b));
-    engine::Label* label = CreateLabel(this, text, x, y, fontSize, color, 20, -1);
+    engine::Label* label = CreateLabel(this, LabelDef(text).At(x, y).FontSize(fontSize).Color(color));
     if (!label) return false;
     label->setAnchorPoint(engine::Vec2(0, 0));
     if (fitWidth > 0) FitLabel(label, fitWidth);
@@ -61,9 +61,10 @@ bool HumanPanel::initWithHuman(Human* human) {
     const int w = static_cast<int>(getContentSize().width);
     const int h = static_cast<int>(getContentSize().height);
 
-    CreateSprite(this, human->GetFaceFilename().c_str(), 60, h - 60, 10, -1);
+    CreateSprite(this, SpriteDef(human->GetFaceFilename().c_str()).At(60, h - 60).ZOrder(10));
     GameData* game = GameState::getGame();
-    if (game && game->IsTogether(human)) CreateSprite(this, state->GetResource("HOME"), 80, h - 80, 11, -1);
+    if (game && game->IsTogether(human))
+        CreateSprite(this, SpriteDef(state->GetResource("HOME")).At(80, h - 80).ZOrder(11));
 
     char text[512];
     if (!AddLabel(human->GetName().c_str(), 100, h - 48, 26, 0, 0, 0, kNameWidth)) return false;
@@ -75,7 +76,8 @@ bool HumanPanel::initWithHuman(Human* human) {
     std::snprintf(text, sizeof text, "%s%d %s%d %s%d %s%d", Text("ATTR_POW"), human->GetAttr(Human::ATTR_POW),
                   Text("ATTR_INT"), human->GetAttr(Human::ATTR_INT), Text("ATTR_DEX"),
                   human->GetAttr(Human::ATTR_DEX), Text("ATTR_CON"), human->GetAttr(Human::ATTR_CON));
-    engine::Label* attrs = CreateLabel(this, text, w / 2, h - 144, 18, engine::Color3B(0, 0, 0), 20, -1);
+    engine::Label* attrs =
+        CreateLabel(this, LabelDef(text).At(w / 2, h - 144).FontSize(18).Color(engine::Color3B(0, 0, 0)));
     if (!attrs) return false;
     attrs->setAnchorPoint(engine::Vec2(0.5f, 0));
 
@@ -120,8 +122,10 @@ bool HumanPanel::AddTypeBlock(int h) {
     }
     if (human->GetType() == Human::TYPE_WIFE || human->IsEmployee()) {
         bool english = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH;
-        engine::Label* difficult = CreateLabel(this, Text("DIFFICULT"), 20, h - 336 + 17, english ? 16 : 26,
-                                               engine::Color3B(0, 0, 0), 20, -1);
+        engine::Label* difficult = CreateLabel(this, LabelDef(Text("DIFFICULT"))
+                                                         .At(20, h - 336 + 17)
+                                                         .FontSize(english ? 16 : 26)
+                                                         .Color(engine::Color3B(0, 0, 0)));
         if (!difficult) return false;
         difficult->setAnchorPoint(engine::Vec2(0, 0.5f));
         char mark = human->GetDifficultMark();
@@ -129,8 +133,8 @@ bool HumanPanel::AddTypeBlock(int h) {
         if (!AddLabel(letter.c_str(), 160, h - 336, 26, 0, 0, 255)) return false;
         if (!AddLabel(Text("HOPE_MONEY"), 20, h - 368, 26, 0, 0, 0)) return false;
         std::string hope = GameState::MoneyUnit(human->GetMarryCondition(), GameState::MONEY_UNSIGNED);
-        engine::Label* money =
-            CreateLabel(this, hope.c_str(), 210, h - 400, 26, engine::Color3B(0, 0, 0), 20, -1);
+        engine::Label* money = CreateLabel(
+            this, LabelDef(hope.c_str()).At(210, h - 400).FontSize(26).Color(engine::Color3B(0, 0, 0)));
         if (!money) return false;
         money->setAnchorPoint(engine::Vec2(1, 0));
         FitLabel(money, kHopeWidth);

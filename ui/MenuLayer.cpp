@@ -29,8 +29,10 @@ MenuLayer* MenuLayer::create() {
 bool MenuLayer::init() {
     int width = static_cast<int>(engine::Director::instance().winSize().width);
     // The bar picture is decoration: without it the buttons still work.
-    if (engine::Sprite* bar = CreateSprite(this, GameState::getInstance()->GetResource("STATUS_BAR"),
-                                           width / 2, 50, 0, kBackgroundTag)) {
+    if (engine::Sprite* bar =
+            CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("STATUS_BAR"))
+                                   .At(width / 2, 50)
+                                   .Tag(kBackgroundTag))) {
         bar->setOpacity(128);
     }
     menu_ = engine::Menu::create();
@@ -62,10 +64,12 @@ void MenuLayer::SetMenuButton(int slot, const char* caption, const char* name) {
     }
     names_[slot] = name ? name : "";
     named_[slot] = true;
-    CreateTextMenuItem(menu_, GameState::getInstance()->GetResource("MENU_BUTTON"),
-                       GameState::getInstance()->GetResource("MENU_BUTTON"), caption, SlotX(slot), 50, 32,
-                       this, &MenuLayer::menuButtonPush, engine::Color3B(0, 0, 0), 10,
-                       kFirstButtonTag + slot);
+    CreateTextMenuItem(menu_, MenuItemDef(GameState::getInstance()->GetResource("MENU_BUTTON"))
+                                  .Caption(caption)
+                                  .At(SlotX(slot), 50)
+                                  .Color(engine::Color3B(0, 0, 0))
+                                  .OnTap(this, &MenuLayer::menuButtonPush)
+                                  .Tag(kFirstButtonTag + slot));
 }
 
 void MenuLayer::SetMenuButtonVisible(int slot, bool shown) {

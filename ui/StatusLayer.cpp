@@ -51,18 +51,21 @@ bool StatusLayer::initCore() {
     const int h = static_cast<int>(engine::Director::instance().winSize().height);
     Human* head = game->GetMe();
 
-    CreateSprite(this, state->GetResource("STATUS_BAR"), w / 2, h - 50, 0, -1);
-    if (head) CreateSprite(this, head->GetFaceFilename().c_str(), 50, h - 50, 0, -1);
-    if (!CreateLabel(this, AgeText(head).c_str(), 130, h - 50, 32, kBlack, 20, TAG_AGE)) return false;
+    CreateSprite(this, SpriteDef(state->GetResource("STATUS_BAR")).At(w / 2, h - 50));
+    if (head) CreateSprite(this, SpriteDef(head->GetFaceFilename().c_str()).At(50, h - 50));
+    if (!CreateLabel(this, LabelDef(AgeText(head).c_str()).At(130, h - 50).Color(kBlack).Tag(TAG_AGE)))
+        return false;
     if (game->GetGeneration() > 0) {
         std::string text = std::to_string(game->GetGeneration() + 1) + state->GetSystemString("GENERATION");
-        if (!CreateLabel(this, text.c_str(), 130, h - 20, 20, kBlack, 20, TAG_GENERATION)) return false;
+        if (!CreateLabel(
+                this, LabelDef(text.c_str()).At(130, h - 20).FontSize(20).Color(kBlack).Tag(TAG_GENERATION)))
+            return false;
     }
     for (int i = 0; i < game->GetClear(); ++i) {
-        CreateSprite(this, state->GetResource("CLEAR_MARK"), 75 - 12 * i, h - 25, 0, -1);
+        CreateSprite(this, SpriteDef(state->GetResource("CLEAR_MARK")).At(75 - 12 * i, h - 25));
     }
-    CreateSprite(this, state->GetResource("SPERM"), 200, h - 70, 0, -1);
-    CreateSprite(this, state->GetResource("AP_MARK"), 200, h - 25, 0, -1);
+    CreateSprite(this, SpriteDef(state->GetResource("SPERM")).At(200, h - 70));
+    CreateSprite(this, SpriteDef(state->GetResource("AP_MARK")).At(200, h - 25));
 
     struct LabelPlace {
         int tag, x, y, size;
@@ -75,7 +78,8 @@ bool StatusLayer::initCore() {
         {TAG_INCOME, 620, h - 70, 24, engine::Vec2(1, 0.5f)},
     };
     for (const LabelPlace& place : labels) {
-        engine::Label* label = CreateLabel(this, "", place.x, place.y, place.size, kBlack, 20, place.tag);
+        engine::Label* label = CreateLabel(
+            this, LabelDef("").At(place.x, place.y).FontSize(place.size).Color(kBlack).Tag(place.tag));
         if (!label) return false;
         label->setAnchorPoint(place.anchor);
     }

@@ -7,8 +7,21 @@
 #include "app/GameSetting.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// The fonts the build copies into the assets (cmake/Fonts.cmake): each
+// language's own, and all three for characters one of them lacks.
+void useShippedFonts() {
+    engine::Fonts::instance().setBundledFonts({{"ko", "fonts/NanumGothic.ttf"},
+                                               {"ja", "fonts/VL-Gothic-Regular.ttf"},
+                                               {"en", "fonts/DejaVuSans.ttf"}});
+}
+
+}  // namespace
 
 GameApp::GameApp(std::optional<long> seed, SceneBuilder firstScene)
     : seed_(seed), firstScene_(std::move(firstScene)) {}
@@ -19,6 +32,7 @@ GameApp::~GameApp() {
 
 bool GameApp::applicationDidFinishLaunching() {
     srand48(seed_ ? *seed_ : static_cast<long>(time(nullptr)));
+    useShippedFonts();
 
     GameSetting* setting = GameSetting::getInstance();
     const bool present = setting->IsLoadable();

@@ -15,3 +15,6 @@ add_custom_target(brenvale_assets ALL DEPENDS ${BRENVALE_ASSET_STAMP})
 if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/GeneratedAssets.cmake)
   include(${PROJECT_SOURCE_DIR}/cmake/GeneratedAssets.cmake)
 endif()
+
+# Fonts from the Debian font packages, with their licences.
+include(${PROJECT_SOURCE_DIR}/cmake/Fonts.cmake)

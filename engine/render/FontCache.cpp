@@ -36,20 +36,55 @@ bool FontCache::ready() {
     return true;
 }
 
-void FontCache::setLanguage(const std::string& code) {
-    std::string wanted = code.empty() ? "en" : code;
-    if (wanted == language_) return;
-    language_ = wanted;
+void FontCache::forget() {
     resolved_.clear();
     byCharacter_.clear();
     fallbacks_.clear();
 }
 
+void FontCache::setBundled(std::vector<BundledFont> fonts) {
+    bundled_ = std::move(fonts);
+    forget();
+}
+
+void FontCache::setLanguage(const std::string& code) {
+    std::string wanted = code.empty() ? "en" : code;
+    if (wanted == language_) return;
+    language_ = wanted;
+    forget();
+}
+
+FontFace FontCache::bundledFor(const std::string& language) const {
+    for (const BundledFont& font : bundled_) {
+        if (font.language == language && FileUtils::instance().isFileExist(font.file))
+            return FontFace{FileUtils::instance().fullPathForFilename(font.file), 0};
+    }
+    return {};
+}
+
+std::vector<FontFace> FontCache::bundledInOrder() const {
+    std::vector<FontFace> faces;
+    FontFace own = bundledFor(language_);
+    if (own.found()) faces.push_back(own);
+    for (const BundledFont& font : bundled_) {
+        if (!FileUtils::instance().isFileExist(font.file)) continue;
+        FontFace face{FileUtils::instance().fullPathForFilename(font.file), 0};
+        if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    }
+    return faces;
+}
+
 FontFace FontCache::defaultFace() {
     auto found = resolved_.find(std::string());
     if (found != resolved_.end()) return found->second;
-    FontFace face = fontlookup::forLanguage(language_);
+    FontFace face = bundledFor(language_);
+    if (!face.found()) face = fontlookup::forLanguage(language_);
     if (!face.found()) face = fontlookup::anyFont();
+    if (!face.found()) {
+        // A language the game ships no font for still shows text on a phone.
+        std::vector<FontFace> shipped = bundledInOrder();
+        if (!shipped.empty()) face = shipped.front();
+    }
     if (!face.found()) log("No font installed for language %s", language_.c_str());
     resolved_[std::string()] = face;
     return face;
@@ -104,7 +139,14 @@ TTF_Font* FontCache::fallbackFor(char32_t c, int pixelSize) {
     if (found != byCharacter_.end()) {
         face = found->second;
     } else {
-        face = fontlookup::forCharacter(c, language_);
+        for (const FontFace& shipped : bundledInOrder()) {
+            TTF_Font* font = open(shipped, pixelSize);
+            if (font && TTF_GlyphIsProvided32(font, c)) {
+                face = shipped;
+                break;
+            }
+        }
+        if (!face.found()) face = fontlookup::forCharacter(c, language_);
         byCharacter_[c] = face;
         if (face.found() && std::find(fallbacks_.begin(), fallbacks_.end(), face) == fallbacks_.end()) {
             fallbacks_.push_back(face);
@@ -121,9 +163,7 @@ void FontCache::clear() {
         }
     }
     open_.clear();
-    resolved_.clear();
-    byCharacter_.clear();
-    fallbacks_.clear();
+    forget();
 }
 
 }  // namespace engine

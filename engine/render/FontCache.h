@@ -1,12 +1,14 @@
 #pragma once
 // Opened SDL_ttf fonts: resolves a style's font name to a file, falls back
 // per character, and keeps every font open by (file, face index, pixel size).
+// Shipped fonts come first; fontconfig (where there is one) after them.
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/render/FontLookup.h"
+#include "engine/render/Fonts.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,7 +18,8 @@ class FontCache {
 public:
     ~FontCache() { clear(); }
 
-    // Changing the language forgets the default font and the fallbacks.
+    // Changing the shipped fonts or the language forgets the default font and the fallbacks.
+    void setBundled(std::vector<BundledFont> fonts);
     void setLanguage(const std::string& code);
     const std::string& language() const { return language_; }
 
@@ -31,10 +34,16 @@ public:
 
 private:
     bool ready();
+    void forget();
+    // The shipped font of `language` that exists in the assets; none when there is none.
+    FontFace bundledFor(const std::string& language) const;
+    // The shipped fonts that exist, the language's own first.
+    std::vector<FontFace> bundledInOrder() const;
     FontFace defaultFace();
     FontFace resolve(const std::string& name);
     TTF_Font* open(const FontFace& face, int pixelSize);
 
+    std::vector<BundledFont> bundled_;
     std::string language_ = "en";
     bool ttfFailed_ = false;
     std::map<std::string, FontFace> resolved_;

@@ -1,11 +1,14 @@
 #include "engine/render/FontLookup.h"
 
+#if BRENVALE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cctype>
 
 namespace engine {
 namespace fontlookup {
+#if BRENVALE_HAVE_FONTCONFIG
 namespace {
 bool ready() {
     static const bool ok = FcInit() == FcTrue;
@@ -123,5 +126,20 @@ FontFace anyFont() {
     return face;
 }
 
+#else
+// No fontconfig (a phone): only the fonts the game ships are used.
+FontFace forLanguage(const std::string&) {
+    return {};
+}
+FontFace forFamily(const std::string&) {
+    return {};
+}
+FontFace forCharacter(char32_t, const std::string&) {
+    return {};
+}
+FontFace anyFont() {
+    return {};
+}
+#endif
 }  // namespace fontlookup
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Finds font files through fontconfig. Queries are not cached here; Fonts
-// keeps what it has looked up.
+// Finds installed font files through fontconfig; where there is none (a
+// phone) every query finds nothing. Queries are not cached here; Fonts keeps
+// what it has looked up.
 #include <string>
 
 namespace engine {

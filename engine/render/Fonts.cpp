@@ -188,6 +188,10 @@ Fonts& Fonts::instance() {
     return fonts;
 }
 
+void Fonts::setBundledFonts(std::vector<BundledFont> fonts) {
+    cache().setBundled(std::move(fonts));
+}
+
 void Fonts::setLanguage(const std::string& code) {
     cache().setLanguage(code);
 }

@@ -1,12 +1,14 @@
 #pragma once
-// TrueType text for labels: font lookup through fontconfig and SDL_ttf
-// rendering. The default font (empty name) is the font fontconfig gives for
-// the current language, so Korean and Japanese render. Characters the font
-// lacks are drawn with a font that has them, so one label can mix scripts.
+// TrueType text for labels, rendered with SDL_ttf. The default font (empty
+// name) is the font shipped for the current language, else the one
+// fontconfig gives for it (desktop only), so Korean and Japanese render.
+// Characters the font lacks are drawn with a font that has them (the shipped
+// ones first), so one label can mix scripts.
 // Text is rendered at its design size (one pixel per design unit) and scaled
 // with the scene by the renderer, so sizes and line breaks never depend on
 // the window.
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -24,9 +26,20 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
 };
 
+// A font file that comes with the game (an asset name) and the language
+// code it is the default font of.
+struct BundledFont {
+    std::string language;
+    std::string file;
+};
+
 class Fonts {
 public:
     static Fonts& instance();
+    // The shipped fonts, in the order they are tried for a character the
+    // language's own font lacks; they come before anything installed.
+    // Kept through clear().
+    void setBundledFonts(std::vector<BundledFont> fonts);
     // Language code (e.g. "ko", "en", "ja") that picks the default font.
     void setLanguage(const std::string& code);
     const std::string& language() const;

@@ -13,8 +13,9 @@ void logOpenFailed(const std::string& path) {
     engine::log("open failed : \n %s", path.c_str());
 }
 
-// jsoncpp's own reader with the old Reader's grammar (no trailing commas, a
-// byte-order mark is no whitespace). Its depth limit turns a hostile file
+// jsoncpp's own reader with the old Reader's grammar (no trailing commas),
+// except that a leading byte-order mark is skipped: editors that add one to
+// an exported save must not make it unreadable. Its depth limit turns a hostile file
 // away before its recursion gets deep; it counts the level of the deepest
 // value, which sits one inside the brackets around it. Nothing reads comments
 // back, so none are kept: that is work on every value of every file.
@@ -22,7 +23,7 @@ std::unique_ptr<Json::CharReader> newReader() {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["allowTrailingCommas"] = false;
-    builder["skipBom"] = false;
+    builder["skipBom"] = true;
     builder["stackLimit"] = kMaxJsonDepth + 1;
     return std::unique_ptr<Json::CharReader>(builder.newCharReader());
 }

@@ -18,7 +18,8 @@ constexpr int kMaxJsonDepth = 256;
 std::string GetFullPath(const char* name);
 
 // Reads the whole file at `path` (asset name or full path) and parses it into
-// `value`; comments are allowed and dropped. Returns false, and logs
+// `value`; comments are allowed and dropped, and so is a UTF-8 byte-order
+// mark at the very start. Returns false, and logs
 // "open failed : \n <path>", for a missing, oversized, too deeply nested or
 // invalid file. A file that could not be read leaves `value` untouched, one
 // nested too deeply leaves it null, and one that failed to parse leaves what

@@ -91,6 +91,33 @@ TEST(Parse, DamagedOrHostileFilesAreRejectedWithoutCrashing) {
     }
 }
 
+// An editor may put a byte-order mark before a file it saves again; only
+// that one mark, at the very start, is skipped.
+TEST(Parse, OneLeadingByteOrderMarkIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {bom + R"([{"DATA_ID":"PLAYER"}])", true},
+        {bom + R"({"LANGUAGE":2})", true},
+        {bom + "\n [1]\n", true},
+        {bom, false},
+        {bom + bom + "[1]", false},
+        {" " + bom + "[1]", false},
+        {bom.substr(0, 2) + "[1]", false},
+    };
+    TempTree tree;
+    for (const Case& c : cases) {
+        tree.writeData("file.json", c.text);
+        Json::Value value;
+        engine::LogCapture log;
+        EXPECT_EQ(c.reads, ReadJson("file.json", value)) << c.text;
+        EXPECT_EQ(c.reads, value.isArray() || value.isObject()) << c.text;
+    }
+}
+
 TEST(Parse, TruncatedFileIsLoggedAndKeepsWhatWasRead) {
     TempTree tree;
     tree.writeData("setting.json", "{\"LANGUAGE\": 2, \"MUSIC\": tr");

@@ -138,6 +138,11 @@ TEST_F(DesktopHostTest, ARefusedImportLeavesTheSlotAndSaysWhy) {
     }
     EXPECT_EQ(desktop::Import("good.json", slotPath(0)), desktop::ImportResult::Imported);
     EXPECT_EQ(readFile(slotPath(0)), saved);
+    // Saved again by an editor that puts a byte-order mark in front: still a save.
+    putExport("edited.json", "\xEF\xBB\xBF" + saved);
+    EXPECT_EQ(desktop::Import("edited.json", slotPath(4)), desktop::ImportResult::Imported);
+    GameState::getInstance()->SetSaveSlot(4);
+    EXPECT_EQ(GameData::GetSlotState(), GameData::SLOT_SAVED);
     // Written like a save: a game the slot held before stays as its previous copy.
     writeSlot(2, saved);
     putExport("other.json", std::string(saved).insert(1, "\n"));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameSetting.h"
+#include "app/Leftovers.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Fonts.h"
@@ -33,6 +34,9 @@ GameApp::~GameApp() {
 bool GameApp::applicationDidFinishLaunching() {
     srand48(seed_ ? *seed_ : static_cast<long>(time(nullptr)));
     useShippedFonts();
+
+    // Temporaries of a write that a kill cut short are of no use to anyone.
+    leftovers::RemoveFromWritableFolder();
 
     GameSetting* setting = GameSetting::getInstance();
     const bool present = setting->IsLoadable();

@@ -108,9 +108,13 @@ std::string GameState::GetHappyFilename(int n) {
     return name;
 }
 
-void GameState::SetSaveSlot(int slot) {
+const char* GameState::SlotFileName(int slot) {
     static const char* const kSlotFiles[] = {"save.json", "save2.json", "save3.json", "save4.json",
                                              "save5.json"};
-    if (slot < 0 || slot >= static_cast<int>(sizeof kSlotFiles / sizeof kSlotFiles[0])) return;
-    saveFilename_ = kSlotFiles[slot];
+    if (slot < 0 || slot >= static_cast<int>(sizeof kSlotFiles / sizeof kSlotFiles[0])) return nullptr;
+    return kSlotFiles[slot];
+}
+
+void GameState::SetSaveSlot(int slot) {
+    if (const char* name = SlotFileName(slot)) saveFilename_ = name;
 }

@@ -58,6 +58,8 @@ public:
 
     // Slot 0..4 -> "save.json", "save2.json" ... "save5.json".
     void SetSaveSlot(int slot);
+    // The file name of slot 0..4, or null for any other number.
+    static const char* SlotFileName(int slot);
     std::string GetSaveFilename() { return saveFilename_; }
     void SetBackupFIlename(const char* name) { backupFilename_ = name ? name : ""; }
     std::string GetBackupFIlename() { return backupFilename_; }

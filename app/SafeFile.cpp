@@ -149,4 +149,45 @@ bool Replace(const std::string& path, const std::string& bytes, const GoodFile& 
     return true;
 }
 
+bool Overwrite(const std::string& path, const std::string& bytes) {
+    if (path.empty() || path.back() == '/') return false;
+    if (exists(path) && !IsRegularFile(path)) return false;
+    const std::string temp = path + ".tmp";
+    if (!writeTemporary(temp, bytes) || !moveFile(Step::Rename, temp, path)) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+std::string HiddenTemporaryOf(const std::string& path) {
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string::size_type name = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, name) + "." + path.substr(name) + ".tmp";
+}
+
+bool CreateNew(const std::string& path, const std::string& bytes) {
+    if (path.empty() || path.back() == '/') return false;
+    if (exists(path)) {
+        errno = EEXIST;
+        return false;
+    }
+    const std::string temp = HiddenTemporaryOf(path);
+    if (!writeTemporary(temp, bytes)) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    // A hard link never replaces a file that appeared meanwhile (rename would).
+    const bool linked = allowed(Step::Rename, path) && ::link(temp.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    std::remove(temp.c_str());
+    if (!linked) {
+        errno = error;
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
 }  // namespace safefile

@@ -36,4 +36,18 @@ using GoodFile = std::function<bool(const std::string& path)>;
 // with the files on disk as they were, when anything fails.
 bool Replace(const std::string& path, const std::string& bytes, const GoodFile& isGood = GoodFile());
 
+// Writes `bytes` to `path` through "<path>.tmp", flushed and renamed over
+// whatever was there; no previous copy is kept. False, with `path` as it was,
+// on any failure.
+bool Overwrite(const std::string& path, const std::string& bytes);
+
+// Writes `bytes` to a new file `path` through a hidden temporary beside it
+// (".<name>.tmp", flushed) that is linked into place, so a kill leaves the
+// whole file or none. An existing file is never replaced: false with errno
+// EEXIST. False, with nothing left behind, on any failure.
+bool CreateNew(const std::string& path, const std::string& bytes);
+
+// The hidden temporary CreateNew uses for `path`.
+std::string HiddenTemporaryOf(const std::string& path);
+
 }  // namespace safefile

@@ -1,7 +1,5 @@
 #include "jni/DesktopHost.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +18,7 @@
 #include "jni/HostAnswers.h"
 #include "jni/HostBridge.h"
 #include "model/GameData.h"
+#include "model/SaveSlot.h"
 #include "ui/CustomMessageBox.h"
 
 namespace fs = std::filesystem;
@@ -79,23 +78,6 @@ bool ReadAtMost(const std::string& path, std::size_t limit, std::string& bytes, 
     return true;
 }
 
-// Writes `bytes` to a new file `path`; fails, touching nothing, when it exists.
-bool WriteNew(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) std::remove(path.c_str());  // our own half-written file, never an earlier one
-    return ok;
-}
-
 void OnExport(const std::string& slotPath) {
     const std::string name = Export(slotPath, std::time(nullptr));
     Tell(name.empty() ? Text("EXPORT_FAILED") : WithName("EXPORT_DONE", name));
@@ -136,7 +118,30 @@ void OnImport(const std::string& name, const std::string& slotPath) {
     }
 }
 
+// The hidden temporary of an export a kill cut short: ".save2-20261225-223015.json.tmp".
+bool IsExportTemporary(const std::string& name) {
+    const std::string ending = ".json.tmp";
+    return name.size() > ending.size() + 5 && name.compare(0, 5, ".save") == 0 &&
+           name.compare(name.size() - ending.size(), ending.size(), ending) == 0 &&
+           name.find('-') != std::string::npos;
+}
+
 }  // namespace
+
+int RemoveExportLeftovers() {
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(ExportFolder(), error), end; !error && it != end; it.increment(error)) {
+        std::error_code statError;
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(statError) || it->is_symlink(statError) || !IsExportTemporary(name)) continue;
+        if (fs::remove(it->path(), statError)) {
+            engine::log("removed exports/%s, left by an export that did not finish", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
+}
 
 void Install() {
     stand_in() = [](const std::string& method, const std::vector<std::string>& args) {
@@ -166,10 +171,11 @@ std::string Export(const std::string& slotPath, std::time_t when) {
     std::error_code error;
     fs::create_directories(ExportFolder(), error);
     const std::string stem = ExportStem(slotPath, when);
-    // Two exports in one second get "-2", "-3", ...; an existing file is never opened for writing.
+    // Two exports in one second get "-2", "-3", ...; an existing file is never
+    // replaced. Written like a save, so a kill never leaves a torn export to import.
     for (int n = 1; n < 1000; ++n) {
         const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
-        if (WriteNew(ExportFolder() + name, bytes)) return name;
+        if (safefile::CreateNew(ExportFolder() + name, bytes)) return name;
         if (errno != EEXIST) break;
     }
     engine::log("export: no file could be written in %s", ExportFolder().c_str());
@@ -220,14 +226,16 @@ ImportResult Import(const std::string& name, const std::string& slotPath) {
 
     // The very bytes that will become the slot are checked first, with the
     // slot list's own rule; the slot is then written like a save, keeping
-    // the game it held as its previous copy.
+    // the game it held as its previous copy and, apart from it, as the copy
+    // from before the import, which later saves leave alone.
     const std::string staged = slotPath + ".import";
-    if (!WriteFileAtomic(staged, bytes)) return ImportResult::WriteFailed;
+    if (!safefile::Overwrite(staged, bytes)) return ImportResult::WriteFailed;
     const bool newer = GameData::IsNewerFile(staged);
     const bool holdsGame = GameData::IsLoadAbleFile(staged);
     std::remove(staged.c_str());
     if (newer) return ImportResult::Newer;
     if (!holdsGame) return ImportResult::NotASave;
+    if (!saveslot::KeepBeforeImport(slotPath)) return ImportResult::WriteFailed;
     if (!safefile::Replace(slotPath, bytes, &GameData::IsKeptFile)) return ImportResult::WriteFailed;
     return ImportResult::Imported;
 }

@@ -16,6 +16,10 @@ enum class ImportResult { Imported, Missing, Empty, TooLarge, NotASave, Newer, W
 // Takes the bridge's calls from now on.
 void Install();
 
+// Removes the hidden temporaries of exports a kill cut short (the launcher
+// does, at start); returns how many went.
+int RemoveExportLeftovers();
+
 // Full path of the export folder, ending with "/".
 std::string ExportFolder();
 // Copies the slot file to a new file of the export folder and returns its

@@ -3,6 +3,7 @@
 // the host calls back hand their work to the game's main thread.
 #include <jni.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Utf8.h"
 #include "jni/HostAnswers.h"
 #include "jni/HostBridge.h"
+#include "model/SaveSlot.h"
 
 namespace {
 
@@ -102,6 +104,10 @@ bool CallHost(const char* method, const char* signature, const std::vector<std::
             values[i].l = env->NewStringUTF(ToModifiedUtf8(args[i]).c_str());
             made = made && values[i].l;
         }
+        if (made && std::strcmp(method, "JavaJniImportFile") == 0 && args.size() == 2 &&
+            !saveslot::KeepBeforeImport(args[1]))
+            // The host writes the slot itself; the import goes on, as the player asked.
+            engine::log("import: the game in %s could not be kept apart first", args[1].c_str());
         if (made) {
             env->CallStaticVoidMethodA(g_hostClass, id, values.data());
             called = true;

@@ -116,6 +116,19 @@ Contents Read(const std::string& name) {
     return contents;
 }
 
+std::string BeforeImportOf(const std::string& slotPath) {
+    return slotPath + ".before-import";
+}
+
+bool KeepBeforeImport(const std::string& slotPath) {
+    std::string source = slotPath;
+    if (!WorthKeeping(source)) source = safefile::PreviousOf(slotPath);
+    if (!WorthKeeping(source)) return true;
+    std::string bytes;
+    return engine::FileUtils::instance().getContents(source, bytes, kMaxJsonFileBytes) &&
+           safefile::Overwrite(BeforeImportOf(slotPath), bytes);
+}
+
 bool Write(const std::string& name, const std::string& text) {
     if (name.empty()) return false;
     const std::string path = fullPath(name);

@@ -36,6 +36,16 @@ bool WorthKeeping(const std::string& path);
 // The first "FAMILY" record that a load would take as the head, or null.
 const Json::Value* FindHead(const Json::Value& document);
 
+// "<slot path>.before-import": the game an import replaced, kept apart from
+// the previous copy so that later saves do not push it out.
+std::string BeforeImportOf(const std::string& slotPath);
+
+// Before an import replaces the slot at a full path: the game it holds (its
+// file, or the previous copy when the file holds none) is copied, whole, to
+// BeforeImportOf(slotPath), replacing the copy an earlier import kept. True
+// when it was kept or the slot holds no game; false when it could not be written.
+bool KeepBeforeImport(const std::string& slotPath);
+
 // Writes the records crash-safely (safefile::Replace); false on any failure.
 bool Write(const std::string& name, const std::string& text);
 

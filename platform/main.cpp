@@ -9,7 +9,9 @@
 namespace {
 
 // The application the launcher runs: the game, from its logo screen.
+// Made once the writable folder is set.
 std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptions& options) {
+    hostbridge::desktop::RemoveExportLeftovers();
     return std::make_unique<GameApp>(options.seed, [] { return Logo::scene(); });
 }
 

@@ -3,6 +3,9 @@
 // folder's listing and its never-overwritten files.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -188,6 +191,82 @@ TEST_F(DesktopHostTest, ExportsNeverOverwriteAndTheListShowsOnlyWhatCanTravel) {
     }
     EXPECT_NE(std::find(files.begin(), files.end(), "가문 저장 ☆.json"), files.end());
     EXPECT_EQ(desktop::Import("가문 저장 ☆.json", slotPath(0)), desktop::ImportResult::Imported);
+}
+
+// An export killed at any of its calls leaves the whole file under its name
+// or nothing the list offers; the hidden temporary goes at the next start.
+TEST_F(DesktopHostTest, AKilledExportLeavesTheWholeFileOrNoneOffered) {
+    const std::string saved = savedGame(1);
+    const std::time_t when = std::time(nullptr);
+    std::size_t calls = 0;
+    safefile::SetFaultHook([&](safefile::Step, const std::string&) { return ++calls > 0; });
+    ASSERT_FALSE(desktop::Export(slotPath(1), when).empty());
+    safefile::SetFaultHook(nullptr);
+    ASSERT_GE(calls, 5u);  // open, write, fsync, close, link, ...
+    for (std::size_t killAt = 0; killAt <= calls; ++killAt) {
+        SCOPED_TRACE(killAt);
+        fs::remove_all(desktop::ExportFolder());
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            std::size_t n = 0;
+            safefile::SetFaultHook([&](safefile::Step, const std::string&) {
+                if (n++ == killAt) _exit(9);
+                return true;
+            });
+            desktop::Export(slotPath(1), when);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        for (const std::string& name : desktop::ImportableFiles())
+            EXPECT_EQ(readFile(desktop::ExportFolder() + name), saved) << name;
+        if (killAt == calls) {
+            EXPECT_EQ(desktop::ImportableFiles().size(), 1u);
+        }
+        desktop::RemoveExportLeftovers();
+        for (const auto& entry : fs::directory_iterator(desktop::ExportFolder()))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+    // A failure at any call is reported and leaves nothing behind.
+    for (std::size_t failAt = 0; failAt + 1 < calls; ++failAt) {
+        fs::remove_all(desktop::ExportFolder());
+        std::size_t n = 0;
+        safefile::SetFaultHook([&](safefile::Step, const std::string&) { return n++ != failAt; });
+        EXPECT_EQ(desktop::Export(slotPath(1), when), "") << failAt;
+        safefile::SetFaultHook(nullptr);
+        EXPECT_TRUE(fs::is_empty(desktop::ExportFolder())) << failAt;
+    }
+}
+
+// An import over a game keeps that game apart, where later saves do not
+// reach it, until the next import over the same slot.
+TEST_F(DesktopHostTest, AnImportKeepsTheReplacedGameApartFromLaterSaves) {
+    auto savedHead = [this](int slot, const char* first) {
+        startGame(slot)->SetFirstName(first);
+        game()->ForceSave();
+        GameState::getInstance()->DeleteGame();
+        return readFile(slotPath(slot));
+    };
+    const std::string ann = savedHead(0, "Ann");
+    putExport("bea.json", savedHead(1, "Bea"));
+    ASSERT_EQ(desktop::Import("bea.json", slotPath(0)), desktop::ImportResult::Imported);
+    const std::string before = slotPath(0) + ".before-import";
+    EXPECT_EQ(readFile(before), ann);
+    // Two saves push the previous copy out; the copy from before the import stays.
+    savedHead(0, "Cid");
+    const std::string dan = savedHead(0, "Dan");
+    EXPECT_EQ(readFile(safefile::PreviousOf(slotPath(0))).find("Ann"), std::string::npos);
+    EXPECT_EQ(readFile(before), ann);
+
+    // The next import keeps what it replaced: here the game only the previous copy holds.
+    fs::rename(slotPath(0), safefile::PreviousOf(slotPath(0)));
+    writeSlot(0, "torn");
+    ASSERT_EQ(desktop::Import("bea.json", slotPath(0)), desktop::ImportResult::Imported);
+    EXPECT_EQ(readFile(before), dan);
+    // Into a slot that holds no game nothing is kept.
+    ASSERT_EQ(desktop::Import("bea.json", slotPath(3)), desktop::ImportResult::Imported);
+    EXPECT_FALSE(fs::exists(slotPath(3) + ".before-import"));
 }
 
 }  // namespace

@@ -30,6 +30,26 @@ CustomMessageBox* CustomMessageBox::create(BoxType type, const char* message, co
     return box;
 }
 
+CustomMessageBox* CustomMessageBox::OpenOn(engine::Node* screen) {
+    if (!screen) return nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* box = dynamic_cast<CustomMessageBox*>(child); box && !box->IsAnswered()) return box;
+    return nullptr;
+}
+
+CustomMessageBox* CustomMessageBox::Ask(engine::Node* screen, const std::string& message, const char* name,
+                                        std::function<void()> onYes) {
+    if (!screen || OpenOn(screen)) return nullptr;
+    CustomMessageBox* box = create(BOX_YES_NO, message.c_str(), name);
+    if (!box) return nullptr;
+    box->SetAnswerHandler([onYes = std::move(onYes)](const std::string& answer) {
+        if (answer == "OK" && onYes) onYes();
+    });
+    box->setPosition(0, 0);
+    screen->addChild(box, 1000);
+    return box;
+}
+
 bool CustomMessageBox::init(BoxType type, const char* message, const char* name) {
     name_ = name ? name : "";
     type_ = type;
@@ -108,6 +128,10 @@ void CustomMessageBox::Answer(const char* answer) {
     engine::RefPtr<engine::Node> keep(this);  // observers may drop the screen under the box
     engine::NotificationCenter::instance().postNotification(name_, answer);
     restoreDisable();
+    // Taken first: the handler may free the screen's state the lambda holds on to.
+    std::function<void(const std::string&)> handler;
+    handler.swap(handler_);
+    if (handler) handler(answer);
     removeFromParent(true);
 }
 

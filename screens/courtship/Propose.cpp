@@ -6,12 +6,14 @@
 #include <cstdlib>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/HumanPanel.h"
 #include "ui/MenuLayer.h"
@@ -35,6 +37,8 @@ int Clamped(long long n) {
 bool Contains(const std::vector<Human*>& list, const Human* human) {
     return std::find(list.begin(), list.end(), human) != list.end();
 }
+
+constexpr const char* kBreakUpBox = "BREAK_UP";
 
 // Bottom-bar captions are drawn at this z-order inside their button.
 constexpr int kCaptionZOrder = 10;
@@ -251,7 +255,7 @@ void Propose::doNotification(const std::string& object) {
     if (object == "BackToFriendList") {
         router->NextScene(SceneManager::SCENE_FRIEND_LIST, nullptr, SceneManager::REPLACE_NONE, 0.5f);
     } else if (object == "Delete") {
-        Delete();
+        AskBreakUp();
     } else if (object == "Propose") {
         StartProposal();
     }
@@ -265,6 +269,14 @@ void Propose::keyBackClicked() {
     if (!back || !bar->isVisible() || !back->isVisible() || !back->isEnabled()) return;
     engine::Director::instance().consumeBackKey();
     bar->menuButtonPush(back);
+}
+
+void Propose::AskBreakUp() {
+    if (!woman_ || woman_->IsEmployee()) return;
+    std::string message = Text("ASK_BREAK_UP");
+    ReplaceString(message, "%1", woman_->GetName());
+    // Letting her go cannot be undone: NO keeps her and everything as it was.
+    CustomMessageBox::Ask(this, message, kBreakUpBox, [this] { Delete(); });
 }
 
 void Propose::Delete() {

@@ -29,7 +29,7 @@ public:
     static engine::Scene* scene(Human* woman);
     static Propose* create(Human* woman);
 
-    // "BackToFriendList", "Delete", "Propose".
+    // "BackToFriendList", "Delete" (asks first), "Propose".
     void doNotification(const std::string& object) override;
     // The device back key goes back to the list, as BACK does.
     void keyBackClicked() override;
@@ -60,6 +60,7 @@ protected:
 private:
     void AddApMark();
     void BuildConditions();
+    void AskBreakUp();
     void Delete();
     void StartProposal();
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
+#include "ui/CustomMessageBox.h"
 #include "model/GameData.h"
 #include "ui/GameSound.h"
 #include "ui/SceneManager.h"
@@ -11,6 +13,8 @@ namespace {
 
 // At the gold cap a sale would bring nothing, so art is not offered there.
 constexpr int kGoldForArtSale = GameData::kGoldMax - 1;
+
+constexpr const char* kSaleBox = "LUXURY_SALE";
 
 GameData* Game() {
     return GameState::getGame();
@@ -46,13 +50,19 @@ void WasteSell::BuildSections(engine::Menu* menu) {
     if (home > 0) {
         AddPicture(game->GetHomeImageFilename(home), kHomeY);
         AddLines({{game->GetHomeName(home), 830}, {game->GetHomeSellCostText(home), 790}});
-        AddButton(menu, "SELL", kHomeButtonY, [this](engine::Ref* sender) { SellHome(sender); });
+        const std::string name = game->GetHomeName(home);
+        const int price = game->GetHomeCost(home) / 2;
+        AddButton(menu, "SELL", kHomeButtonY,
+                  [this, name, price](engine::Ref*) { AskSale(name, price, &WasteSell::SellHome); });
     }
     const int car = game->GetCarLevel();
     if (car > 0) {
         AddPicture(game->GetCarImageFilename(car), kCarY);
         AddLines({{game->GetCarName(car), 560}, {game->GetCarSellCostText(car), 520}});
-        AddButton(menu, "SELL", kCarButtonY, [this](engine::Ref* sender) { SellCar(sender); });
+        const std::string name = game->GetCarName(car);
+        const int price = game->GetCarCost(car) / 2;
+        AddButton(menu, "SELL", kCarButtonY,
+                  [this, name, price](engine::Ref*) { AskSale(name, price, &WasteSell::SellCar); });
     }
     if (CanSellArt()) {
         AddPicture(GameState::getInstance()->GetResource("ART"), kArtY);
@@ -60,8 +70,21 @@ void WasteSell::BuildSections(engine::Menu* menu) {
         std::snprintf(line, sizeof line, "%s x %d", GameState::getInstance()->GetSystemString("ART"),
                       game->GetArtCount());
         AddLines({{line, 300}, {GameState::MoneyUnit(kArtValue, GameState::MONEY_UNSIGNED), 260}});
-        AddButton(menu, "SELL", kArtButtonY, [this](engine::Ref* sender) { SellArt(sender); });
+        AddButton(menu, "SELL", kArtButtonY, [this](engine::Ref*) {
+            AskSale(GameState::getInstance()->GetSystemString("ART_PIECE"), kArtValue, &WasteSell::SellArt);
+        });
     }
+}
+
+std::string WasteSell::SaleQuestion(const std::string& what, int price) {
+    std::string message = GameState::getInstance()->GetSystemString("ASK_SELL");
+    ReplaceString(message, "%1", what);
+    ReplaceString(message, "%2", GameState::MoneyUnit(price, GameState::MONEY_UNSIGNED));
+    return message;
+}
+
+void WasteSell::AskSale(const std::string& what, int price, void (WasteSell::*sell)(engine::Ref*)) {
+    CustomMessageBox::Ask(this, SaleQuestion(what, price), kSaleBox, [this, sell] { (this->*sell)(nullptr); });
 }
 
 void WasteSell::SellHome(engine::Ref*) {

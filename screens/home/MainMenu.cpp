@@ -17,6 +17,7 @@
 #include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Notice.h"
 #include "ui/SceneManager.h"
 #include "ui/StatusLayer.h"
 
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kTurnEnd = "TURN_END";
 constexpr const char* kSaveFailedBox = "SAVE_FAILED";
 constexpr const char* kSaveQuitBox = "SAVE_QUIT";
+// The action that forgets a first press of the back key once its notice is gone.
+constexpr int kBackWindowAction = 24001;
 
 engine::Size WindowSize() {
     return engine::Director::instance().winSize();
@@ -279,6 +282,19 @@ void MainMenu::MenuSystem(engine::Ref*) {
 }
 
 void MainMenu::keyBackClicked() {
+    // One stray press must not end the session: the first only says what a
+    // second one, while the notice is up, will do.
+    if (leaving_) return;
+    if (!backPressed_) {
+        backPressed_ = true;
+        Notice::Show(this, GameState::getInstance()->GetSystemString("NOTICE_BACK_AGAIN"));
+        engine::Action* forget = engine::Sequence::create(engine::DelayTime::create(Notice::kSeconds),
+                                                          engine::CallFunc::create([this] { backPressed_ = false; }));
+        forget->setTag(kBackWindowAction);
+        runAction(forget);
+        return;
+    }
+    stopActionByTag(kBackWindowAction);
     LeaveToTitle();
 }
 

@@ -54,6 +54,8 @@ public:
 
     // The "TURN_END" observer: "OK" ends the year.
     void doNotification(const std::string& object);
+    // The first press shows a notice; a second within its two seconds does
+    // what SYSTEM does.
     void keyBackClicked() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -78,5 +80,6 @@ private:
 
     engine::Node* family_ = nullptr;  // child
     bool leaving_ = false;
+    bool backPressed_ = false;  // a first press of the back key, still waiting for the second
     bool tellSaveFailed_ = false;
 };

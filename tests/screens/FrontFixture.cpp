@@ -18,6 +18,7 @@
 #include "model/GameData.h"
 #include "screens/SceneTable.h"
 #include "screens/front/Logo.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -121,6 +122,24 @@ std::vector<std::string> FrontFixture::labelTexts(engine::Node* node) {
 
 std::string FrontFixture::text(const char* id) const {
     return GameState::getInstance()->GetSystemString(id);
+}
+
+std::string FrontFixture::boxMessage() const {
+    CustomMessageBox* box = shown<CustomMessageBox>();
+    if (!box || box->IsAnswered()) return "";
+    // The message is made after the buttons and their captions.
+    const std::vector<std::string> texts = labelTexts(box);
+    return texts.empty() ? "" : texts.back();
+}
+
+void FrontFixture::answerBox(bool yes) {
+    tap(yes ? 220.0f : 420.0f, 420.0f);
+    stepFrames(2);
+}
+
+std::string FrontFixture::savedGame(int slot) {
+    game()->ForceSave();
+    return readFile(slotPath(slot));
 }
 
 std::string FrontFixture::slotPath(int slot) const {

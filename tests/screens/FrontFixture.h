@@ -60,6 +60,13 @@ protected:
     static std::vector<std::string> labelTexts(engine::Node* node);
 
     std::string text(const char* id) const;
+    // The open message box's message; empty when no box is open.
+    std::string boxMessage() const;
+    // Taps YES or NO of the open box and lets two frames pass.
+    void answerBox(bool yes);
+    // Writes the running game to the slot it was started in and returns the
+    // file: the same text before and after means nothing of the game changed.
+    std::string savedGame(int slot = 0);
     std::string slotPath(int slot) const;
     void writeSlot(int slot, const std::string& contents) const;
     static std::string readFile(const std::string& path);

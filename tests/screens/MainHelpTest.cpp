@@ -197,7 +197,8 @@ TEST_F(MainHelpTest, LeavingWithTheHelpOpenLetsTheScreenGo) {
     stubScene(SceneManager::SCENE_TITLE);
     ASSERT_NE(openHelp(), nullptr);
     engine::RefPtr<MainMenu> screen(shown<MainMenu>());
-    backKey();  // the back key still leaves for the title
+    backKey();  // the back key still leaves for the title, pressed twice as always
+    backKey();
     settle();
     ASSERT_EQ(stubbed().size(), 1u);
     EXPECT_EQ(screen->referenceCount(), 1u) << "nothing but this test holds the old screen";

@@ -17,6 +17,7 @@
 #include "screens/home/MainMenu.h"
 #include "tests/screens/FrontFixture.h"
 #include "ui/CustomMessageBox.h"
+#include "ui/Notice.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -162,6 +163,7 @@ TEST_F(MainMenuTest, ScreensNotBuiltYetLeaveTheMainScreenWorking) {
     EXPECT_TRUE(log.contains("Scene create Failed!\n"));
     ASSERT_NE(shown<MainMenu>(), nullptr);
     backKey();  // still leaves: the failed request changed nothing
+    backKey();
     settle();
     EXPECT_EQ(shown<MainMenu>(), nullptr);
     EXPECT_FALSE(GameState::getInstance()->IsExistGame());
@@ -193,6 +195,45 @@ TEST_F(MainMenuTest, LeavingForTheTitleSavesAndEndsTheGameOnce) {
         EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 1);
         EXPECT_FALSE(GameState::getInstance()->IsExistGame());
         EXPECT_NE(readFile(slotPath(0)).find("\"FIRST_NAME\":\"Tim\""), std::string::npos);
+    }
+}
+
+TEST_F(MainMenuTest, TheBackKeyLeavesOnlyWhenPressedAgainWhileItsNoticeIsUp) {
+    stubScene(SceneManager::SCENE_TITLE);
+    struct Case {
+        const char* what;
+        float gap;  // seconds between the two presses
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"in the same frame", 0.0f, true},
+        {"just before the notice goes", 1.9f, true},
+        {"after the notice has gone", 2.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stubbed().clear();
+        Human* head = startGame();
+        ASSERT_NE(open(), nullptr);
+        const std::string saved = readFile(slotPath(0));
+        head->SetFirstName("Tim");
+        backKey();
+        Notice* notice = Notice::Current(shown<MainMenu>());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->GetText(), text("NOTICE_BACK_AGAIN"));
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), 0);
+        EXPECT_EQ(readFile(slotPath(0)), saved) << "one press saves nothing";
+        if (c.gap > 0) stepSeconds(c.gap);
+        backKey();
+        settle();
+        EXPECT_EQ(requests(SceneManager::SCENE_TITLE), c.leaves ? 1 : 0);
+        EXPECT_EQ(GameState::getInstance()->IsExistGame(), !c.leaves);
+        if (!c.leaves) {
+            EXPECT_NE(Notice::Current(shown<MainMenu>()), nullptr) << "a late second press starts again";
+            EXPECT_EQ(readFile(slotPath(0)), saved);
+            stepSeconds(Notice::kSeconds);
+            EXPECT_EQ(Notice::Current(shown<MainMenu>()), nullptr) << "the notice goes by itself";
+        }
     }
 }
 
@@ -243,6 +284,7 @@ TEST_F(SaveFailureTest, SaveAndQuitAsksToRetryOrLeaveKnowing) {
         head->SetFirstName("Tim");
         std::filesystem::rename(slotPath(0), slotPath(0) + ".kept");
         breakSlot();
+        engine::input::backKey();
         engine::input::backKey();
         stepFrames(1);
         ASSERT_TRUE(boxSays("SAVE_FAILED_RETRY"));

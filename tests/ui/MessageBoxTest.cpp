@@ -174,3 +174,38 @@ TEST_F(MessageBoxTest, AScreenLeftWithItsBoxStillOpenIsFreed) {
     stepFrames(3);
     EXPECT_TRUE(gone) << "the box's saved states kept the old screen alive";
 }
+
+namespace {
+
+TEST_F(MessageBoxTest, AskRunsItsActionOnYesOnlyOnceTheScreenIsSwitchedBackOn) {
+    struct Case {
+        const char* what;
+        float x;  // 0: the back key
+        bool acts;
+    } const cases[] = {{"YES", 220, true}, {"NO", 420, false}, {"the back key", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int acted = 0;
+        bool buttonOnWhenActing = false;
+        ASSERT_NE(CustomMessageBox::Ask(screen, "Sell?", "ASK",
+                                        [&] {
+                                            ++acted;
+                                            buttonOnWhenActing = screen->button->isEnabled();
+                                        }),
+                  nullptr);
+        EXPECT_EQ(CustomMessageBox::Ask(screen, "Sell?", "ASK", [&] { ++acted; }), nullptr)
+            << "one question at a time";
+        stepFrames(1);
+        if (c.x > 0) {
+            tap(c.x, 420);
+        } else {
+            backKey();
+        }
+        EXPECT_EQ(acted, c.acts ? 1 : 0);
+        EXPECT_EQ(buttonOnWhenActing, c.acts) << "the action may leave the screen or rebuild it";
+        EXPECT_EQ(CustomMessageBox::OpenOn(screen), nullptr);
+        EXPECT_TRUE(screen->button->isEnabled());
+    }
+}
+
+}  // namespace

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "screens/courtship/Propose.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -208,24 +210,55 @@ TEST_F(ProposeTest, WithoutApThereIsNoProposal) {
     EXPECT_EQ(game()->GetPlayerAP(), 0);
 }
 
-TEST_F(ProposeTest, BreakingUpLetsHerGoOnceAndBackOrTheBackKeyReturnsToTheList) {
+TEST_F(ProposeTest, BreakingUpAsksFirstAndOnlyYesLetsHerGo) {
     Human* other = addGirlfriend(30, "Yuna");
-    Propose* screen = open(woman);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(menuButtonShown(2));
-    // Two taps in one frame, before the list replaces this screen: she is let go once.
-    screen->doNotification("Delete");
-    screen->doNotification("Delete");
-    stepFrames(2);
-    EXPECT_EQ(game()->GetGirlfriend(), std::vector<Human*>{other});
-    EXPECT_GE(requests(SceneManager::SCENE_FRIEND_LIST), 1);
-    stubbed().clear();
+    struct Case {
+        const char* what;
+        int answer;  // 0 NO, 1 YES, 2 the back key
+        bool letGo;
+    };
+    const Case cases[] = {{"NO keeps her", 0, false}, {"the back key is NO", 2, false}, {"YES", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stubbed().clear();
+        Propose* screen = open(woman);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(menuButtonShown(2));
+        const std::string before = savedGame();
+        // Two taps in one frame ask once.
+        screen->doNotification("Delete");
+        screen->doNotification("Delete");
+        stepFrames(1);
+        EXPECT_EQ(allShown<CustomMessageBox>().size(), 1u);
+        std::string question = t("ASK_BREAK_UP");
+        ReplaceString(question, "%1", woman->GetName());
+        EXPECT_EQ(boxMessage(), question);
+        EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 0) << "nothing happens before the answer";
+        if (c.answer == 2) {
+            backKey();
+            stepFrames(2);
+        } else {
+            answerBox(c.answer == 1);
+        }
+        EXPECT_EQ(shown<CustomMessageBox>(), nullptr);
+        if (c.letGo) {
+            EXPECT_EQ(game()->GetGirlfriend(), std::vector<Human*>{other});
+            EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 1);
+        } else {
+            EXPECT_EQ(game()->GetGirlfriend().size(), 2u);
+            EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 0) << "NO stays on her screen";
+            EXPECT_FALSE(game()->IsSaveChanged());
+            EXPECT_EQ(savedGame(), before);
+        }
+    }
+}
 
-    open(other);
+TEST_F(ProposeTest, BackOrTheBackKeyReturnsToTheList) {
+    open(woman);
     tapMenu(0);
     stepFrames(2);
     EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 1);
-    open(other);
+    open(woman);
     backKey();  // the device key too
     stepFrames(2);
     EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 2);

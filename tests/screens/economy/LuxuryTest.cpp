@@ -79,6 +79,7 @@ TEST_F(LuxuryTest, EveryLevelIsBoughtAtItsPriceAndSoldForHalf) {
             const int gold = g->GetPlayerGold();
             EXPECT_TRUE(shows((g->*kind.name)(level)));
             tap(450, static_cast<float>(kind.button));
+            answerBox(true);
             EXPECT_EQ((g->*kind.level)(), level - 1);
             EXPECT_EQ(g->GetPlayerGold(), gold + (g->*kind.cost)(level) / 2);
         }
@@ -124,6 +125,7 @@ TEST_F(LuxuryTest, ArtIsBoughtForTenMillionAndSoldForNineAndAHalfBelowTheGoldCap
 
     openSale();
     tap(450, kArtButton);
+    answerBox(true);
     EXPECT_EQ(game()->GetPlayerGold(), WasteSell::kArtValue);
     EXPECT_EQ(game()->GetArtCount(), 0);
     EXPECT_EQ(tradeButtonAt(kArtButton), nullptr);
@@ -136,6 +138,46 @@ TEST_F(LuxuryTest, ArtIsBoughtForTenMillionAndSoldForNineAndAHalfBelowTheGoldCap
     openSale();
     EXPECT_EQ(tradeButtonAt(kArtButton), nullptr);
     EXPECT_FALSE(shows(GameState::MoneyUnit(WasteSell::kArtValue, GameState::MONEY_UNSIGNED)));
+}
+
+TEST_F(LuxuryTest, EverySaleAsksFirstNamingWhatGoesAndForHowMuch) {
+    setLevels(3, 2);
+    game()->SetArtCount(1);
+    setGold(1000);
+    struct Case {
+        const char* what;
+        int button;
+        std::string name;
+        int price;
+        int (GameData::*count)() const;
+    };
+    GameData* g = game();
+    const Case cases[] = {
+        {"home", kHomeButton, g->GetHomeName(3), g->GetHomeCost(3) / 2, &GameData::GetHomeLevel},
+        {"car", kCarButton, g->GetCarName(2), g->GetCarCost(2) / 2, &GameData::GetCarLevel},
+        {"art", kArtButton, text("ART_PIECE"), WasteSell::kArtValue, &GameData::GetArtCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(openSale(), nullptr);
+        const int count = (g->*c.count)();
+        const int gold = g->GetPlayerGold();
+        const std::string before = savedGame();
+        tap(450, static_cast<float>(c.button));
+        EXPECT_EQ(boxMessage(), WasteSell::SaleQuestion(c.name, c.price));
+        EXPECT_NE(boxMessage().find(c.name), std::string::npos);
+        EXPECT_NE(boxMessage().find(GameState::MoneyUnit(c.price, GameState::MONEY_UNSIGNED)), std::string::npos);
+        answerBox(false);
+        EXPECT_EQ(boxMessage(), "");
+        EXPECT_EQ((g->*c.count)(), count);
+        EXPECT_FALSE(g->IsSaveChanged());
+        EXPECT_EQ(savedGame(), before);
+
+        tap(450, static_cast<float>(c.button));
+        answerBox(true);
+        EXPECT_EQ((g->*c.count)(), count - 1);
+        EXPECT_EQ(g->GetPlayerGold(), gold + c.price);
+    }
 }
 
 TEST_F(LuxuryTest, SellAndBuySwitchWithoutAFadeAndBackFadesHome) {

@@ -1,0 +1,87 @@
+// The questions and notices that guard and explain the player's taps, in the
+// three languages: their texts stay inside their box or strip and clear of
+// each other. Screenshots go to shots/notices/<lang>-<name>.png for a look
+// by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Fonts.h"
+#include "model/GameData.h"
+#include "tests/screens/LookCheck.h"
+#include "tests/screens/LookLanguages.h"
+#include "tests/screens/courtship/CourtshipFixture.h"
+#include "ui/CustomMessageBox.h"
+#include "ui/Notice.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using looktest::kLanguages;
+using looktest::Language;
+using looktest::LanguageName;
+
+class NoticeLookTest : public CourtshipFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        CourtshipFixture::SetUp();
+        engine::Fonts::instance().setLanguage(GetParam().code);
+        Human* head = startGame(0, GetParam().id);
+        head->SetLastName(game()->RandomLastName());
+        head->SetFirstName(game()->RandomMaleName());
+    }
+    void TearDown() override {
+        engine::Fonts::instance().setLanguage("en");
+        CourtshipFixture::TearDown();
+    }
+    // Checks the question box or notice on top (it covers the screen's own
+    // texts, which their screens' look tests check) and keeps a picture.
+    void check(const std::string& name, engine::Node* top) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(top, nullptr);
+        looktest::ExpectTextsClear(top);
+        screenshot("shots/notices/" + std::string(GetParam().code) + "-" + name + ".png");
+    }
+    // A notice is looked at once it has faded in.
+    void checkNotice(const std::string& name) {
+        stepSeconds(0.3f);
+        check(name, shown<Notice>());
+    }
+};
+
+TEST_P(NoticeLookTest, TheQuestions) {
+    Human* her = addGirlfriend(24, game()->RandomFemaleName());
+    her->SetLastName(game()->RandomLastName());
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_PROPOSE, her, SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    tapMenu(2);
+    stepFrames(1);
+    check("ask-break-up", shown<CustomMessageBox>());
+
+    // The longest home and car names stand at the top levels.
+    for (int i = 0; i < 7; ++i) {
+        game()->IncreaseHomeLevel();
+        game()->IncreaseCarLevel();
+    }
+    game()->SetArtCount(3);
+    struct Sale {
+        const char* name;
+        int buttonY;
+    } const sales[] = {{"ask-sell-home", 660}, {"ask-sell-car", 420}, {"ask-sell-art", 160}};
+    for (const Sale& sale : sales) {
+        goTo(SceneManager::SCENE_WASTE_SELL);
+        tap(450, static_cast<float>(sale.buttonY));
+        stepFrames(1);
+        check(sale.name, shown<CustomMessageBox>());
+    }
+}
+
+TEST_P(NoticeLookTest, TheBackKeyOnTheMainScreen) {
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    backKey();
+    checkNotice("back-again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoticeLookTest, ::testing::ValuesIn(kLanguages), LanguageName);
+
+}  // namespace

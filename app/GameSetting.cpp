@@ -107,6 +107,7 @@ bool GameSetting::Save() {
                                     [](const std::string& path) { return !readSettings(path).isNull(); });
     if (!ok) {
         engine::log("settings not saved : \n %s", settingPath().c_str());
+        saveFailedThere_ = safefile::LastFailure() == safefile::Failure::NotThere;
         if (!saveFailed_) failureToReport_ = true;
     } else {
         failureToReport_ = false;

@@ -32,6 +32,9 @@ public:
     bool Save();
     // True once per run of failed writes, for the screen that tells the player.
     bool TakeSaveFailureNotice();
+    // The last failed write could not be made at the file's place at all
+    // (see GameData::IsSaveFailedThere).
+    bool IsSaveFailedThere() const { return saveFailedThere_; }
 
     // Re-reads "common/data/language.json" into an emptied table.
     void LoadLanguageTable();
@@ -59,5 +62,6 @@ private:
     int language_ = LANGUAGE_KOREAN;
     std::map<std::string, LanguageData> languages_;
     bool saveFailed_ = false;
+    bool saveFailedThere_ = false;
     bool failureToReport_ = false;
 };

@@ -12,6 +12,28 @@ namespace safefile {
 
 namespace {
 
+Failure g_lastFailure = Failure::None;
+
+// Records why a step failed (from errno) and gives false for the caller to return.
+bool failed() {
+    switch (errno) {
+        case EISDIR:
+        case ENOTDIR:
+        case ELOOP:
+        case ENXIO:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            g_lastFailure = Failure::NotThere;
+            break;
+        default:
+            g_lastFailure = Failure::Other;
+            break;
+    }
+    return false;
+}
+
 FaultHook& hook() {
     static FaultHook h;
     return h;
@@ -80,6 +102,10 @@ bool syncFolder(const std::string& path) {
 
 }  // namespace
 
+Failure LastFailure() {
+    return g_lastFailure;
+}
+
 const char* StepName(Step step) {
     switch (step) {
         case Step::Open:
@@ -116,14 +142,22 @@ bool IsRegularFile(const std::string& path) {
 }
 
 bool Replace(const std::string& path, const std::string& bytes, const GoodFile& isGood) {
-    if (path.empty() || path.back() == '/') return false;
+    g_lastFailure = Failure::None;
+    if (path.empty() || path.back() == '/') {
+        errno = EISDIR;
+        return failed();
+    }
     // Something that is not a file where the file should be (a folder, a
     // FIFO) is not ours to move away.
     const bool hasOld = exists(path);
-    if (hasOld && !IsRegularFile(path)) return false;
+    if (hasOld && !IsRegularFile(path)) {
+        errno = EISDIR;
+        return failed();
+    }
 
     const std::string temp = path + ".tmp";
     if (!writeTemporary(temp, bytes)) {
+        failed();
         std::remove(temp.c_str());
         return false;
     }
@@ -133,10 +167,12 @@ bool Replace(const std::string& path, const std::string& bytes, const GoodFile& 
     const bool keepOld = hasOld && (!isGood || isGood(path));
     const std::string oldName = keepOld ? PreviousOf(path) : asideName(path);
     if (hasOld && !moveFile(keepOld ? Step::KeepPrevious : Step::SetAside, path, oldName)) {
+        failed();
         std::remove(temp.c_str());
         return false;
     }
     if (!moveFile(Step::Rename, temp, path)) {
+        failed();
         // Put the old file back where the game looks first.
         if (hasOld) std::rename(oldName.c_str(), path.c_str());
         std::remove(temp.c_str());
@@ -150,10 +186,14 @@ bool Replace(const std::string& path, const std::string& bytes, const GoodFile& 
 }
 
 bool Overwrite(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path.back() == '/') return false;
-    if (exists(path) && !IsRegularFile(path)) return false;
+    g_lastFailure = Failure::None;
+    if (path.empty() || path.back() == '/' || (exists(path) && !IsRegularFile(path))) {
+        errno = EISDIR;
+        return failed();
+    }
     const std::string temp = path + ".tmp";
     if (!writeTemporary(temp, bytes) || !moveFile(Step::Rename, temp, path)) {
+        failed();
         std::remove(temp.c_str());
         return false;
     }
@@ -168,13 +208,18 @@ std::string HiddenTemporaryOf(const std::string& path) {
 }
 
 bool CreateNew(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path.back() == '/') return false;
+    g_lastFailure = Failure::None;
+    if (path.empty() || path.back() == '/') {
+        errno = EISDIR;
+        return failed();
+    }
     if (exists(path)) {
         errno = EEXIST;
-        return false;
+        return failed();
     }
     const std::string temp = HiddenTemporaryOf(path);
     if (!writeTemporary(temp, bytes)) {
+        failed();
         std::remove(temp.c_str());
         return false;
     }
@@ -184,7 +229,7 @@ bool CreateNew(const std::string& path, const std::string& bytes) {
     std::remove(temp.c_str());
     if (!linked) {
         errno = error;
-        return false;
+        return failed();
     }
     syncFolder(path);
     return true;

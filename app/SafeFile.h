@@ -19,6 +19,13 @@ const char* StepName(Step step);
 using FaultHook = std::function<bool(Step step, const std::string& path)>;
 void SetFaultHook(FaultHook hook);
 
+// Why the last write of this module failed, for what the player is told.
+// NotThere: the file cannot be written at that place at all (a folder, a FIFO
+// or a link where the file or its temporary should be, no permission, a
+// read-only disk); Other: anything else, most often a full disk.
+enum class Failure { None, NotThere, Other };
+Failure LastFailure();
+
 // "<path>.prev": the last good file before the current one.
 std::string PreviousOf(const std::string& path);
 

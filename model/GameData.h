@@ -175,6 +175,10 @@ public:
     // The last write of the slot failed (full disk, read-only folder, ...);
     // the game stays changed and the next Save() tries again.
     bool IsSaveFailed() const { return saveFailed_; }
+    // The last failed write could not be made at the slot's place at all (a
+    // folder or a FIFO where the file should be, no permission); otherwise
+    // the disk is most likely full.
+    bool IsSaveFailedThere() const { return saveFailedThere_; }
     // True once per run of failed saves: the screen that saved tells the player.
     bool TakeSaveFailureNotice();
 
@@ -278,6 +282,7 @@ private:
 
     bool saveChanged_ = false;
     bool saveFailed_ = false;
+    bool saveFailedThere_ = false;
     bool failureToReport_ = false;
     int maleFaceCount_ = 0;
     int femaleFaceCount_ = 0;

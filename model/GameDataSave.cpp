@@ -5,6 +5,7 @@
 
 #include "app/GameState.h"
 #include "app/JsonUtil.h"
+#include "app/SafeFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "model/Ancestor.h"
@@ -135,6 +136,7 @@ void GameData::Save() {
     if (!fits) engine::log("save failed : the game is larger than a slot can hold (%zu bytes)", text.size());
     if (!fits || !saveslot::Write(slotName(), text)) {
         engine::log("save failed : \n %s", slotPath().c_str());
+        saveFailedThere_ = fits && safefile::LastFailure() == safefile::Failure::NotThere;
         if (!saveFailed_) failureToReport_ = true;
         saveFailed_ = true;
         return;

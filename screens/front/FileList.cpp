@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "screens/SceneRoutes.h"
 #include "screens/front/FileListLayer.h"
+#include "screens/front/SettingsNotice.h"
 #include "screens/front/TitleNewGame.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -37,6 +38,12 @@ int FileList::CurrentPage() {
 
 void FileList::SetCurrentPage(int page) {
     g_page = page;
+}
+
+void FileList::onEnterTransitionDidFinish() {
+    Base::onEnterTransitionDidFinish();
+    // The list's arrival closed the settings screen and wrote its file.
+    TellSettingsNotSaved(this);
 }
 
 bool FileList::setUp(std::string* list) {

@@ -33,6 +33,7 @@ public:
     void MenuNext(engine::Ref* sender);
     void SelectItem(void* object) override;
     void doNotification(const std::string& object) override;
+    void onEnterTransitionDidFinish() override;
 
     int GetPageCount() const { return pageCount_; }
     const std::vector<std::string>& GetFileNames() const { return names_; }

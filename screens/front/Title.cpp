@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
 #include "screens/front/EndApplication.h"
+#include "screens/front/SettingsNotice.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kVersion = "Ver1.24c";
 constexpr const char* kWebAddress = "www.quorvik.example";
-constexpr const char* kSettingsNotSavedBox = "SETTINGS_NOT_SAVED";
 constexpr const char* kQuitBox = "APP_END";
 constexpr const char* kNoSaveBox = "NO_SAVE";
 
@@ -87,17 +87,8 @@ bool Title::setUp() {
 void Title::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     quitLock_ = false;
-    // Settings that could not be written (full disk, read-only folder) are
-    // told once, here, where every start and the settings screen lead.
-    if (GameSetting::getInstance()->TakeSaveFailureNotice()) {
-        GameState* state = GameState::getInstance();
-        if (CustomMessageBox* box = CustomMessageBox::create(CustomMessageBox::BOX_OK,
-                                                             state->GetSystemString("SETTINGS_NOT_SAVED"),
-                                                             kSettingsNotSavedBox)) {
-            box->setPosition(0, 0);
-            addChild(box, 100);
-        }
-    }
+    // Every start and the settings screen's Back lead here.
+    TellSettingsNotSaved(this);
 }
 
 void Title::keyBackClicked() {

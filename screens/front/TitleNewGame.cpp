@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "jni/HostBridge.h"
+#include "screens/front/SettingsNotice.h"
 #include "model/GameData.h"
 #include "ui/Base.h"
 #include "ui/CustomMessageBox.h"
@@ -96,6 +97,13 @@ std::string TitleNewGame::SlotCaption(int state) {
         default:
             return game->GetSystemString("EMPTY");
     }
+}
+
+void TitleNewGame::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    // Opened by the settings screen's Export or an import: its settings'
+    // failure is told here, where the player is.
+    TellSettingsNotSaved(this);
 }
 
 void TitleNewGame::onExit() {

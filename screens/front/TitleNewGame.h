@@ -37,6 +37,7 @@ public:
     void doStartNotification(const std::string& object);
     void keyBackClicked() override;
     void onExit() override;
+    void onEnterTransitionDidFinish() override;
 
     int GetMode() const { return mode_; }
 

@@ -207,7 +207,11 @@ void MainMenu::onEnter() {
 void MainMenu::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     // After the fade, so the box switches off this screen's buttons, not the fade's.
-    if (tellSaveFailed_) ShowBox(CustomMessageBox::BOX_OK, "SAVE_FAILED", kSaveFailedBox);
+    if (tellSaveFailed_) {
+        GameData* game = GameState::getGame();
+        const bool there = game && game->IsSaveFailedThere();
+        ShowBox(CustomMessageBox::BOX_OK, there ? "SAVE_FAILED_THERE" : "SAVE_FAILED", kSaveFailedBox);
+    }
     tellSaveFailed_ = false;
 }
 

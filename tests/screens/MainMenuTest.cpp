@@ -2,12 +2,17 @@
 // leaving for the title.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/SafeFile.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Sprite.h"
@@ -257,7 +262,7 @@ TEST_F(SaveFailureTest, ReturningToTheMainScreenTellsOnceAndPlaysOn) {
     startGame();
     ASSERT_NE(open(), nullptr);
     stepFrames(1);
-    EXPECT_TRUE(boxSays("SAVE_FAILED"));
+    EXPECT_TRUE(boxSays("SAVE_FAILED_THERE"));
     tap(kOk.x, kOk.y);
     stepFrames(1);
     EXPECT_EQ(shown<CustomMessageBox>(), nullptr);
@@ -270,6 +275,43 @@ TEST_F(SaveFailureTest, ReturningToTheMainScreenTellsOnceAndPlaysOn) {
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(slotExists(0));
     EXPECT_FALSE(game()->IsSaveFailed());
+}
+
+// The message points the right way: a place that takes no file says so;
+// anything else, most often a full disk, asks to check the free space.
+TEST_F(SaveFailureTest, TheMessageSaysWhyTheSlotCouldNotBeWritten) {
+    const std::string slot = slotPath(0);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a folder where the file is", [&] { std::filesystem::create_directories(slot); }, "SAVE_FAILED_THERE"},
+        {"a FIFO where the file is", [&] { ::mkfifo(slot.c_str(), 0644); }, "SAVE_FAILED_THERE"},
+        {"a link where the temporary goes",
+         [&] { ::symlink((slot + ".elsewhere").c_str(), (slot + ".tmp").c_str()); }, "SAVE_FAILED_THERE"},
+        {"a write the disk refuses",
+         [] {
+             safefile::SetFaultHook([](safefile::Step step, const std::string&) {
+                 return step != safefile::Step::Write;
+             });
+         },
+         "SAVE_FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        startGame();
+        ASSERT_NE(open(), nullptr);
+        stepFrames(1);
+        EXPECT_TRUE(boxSays(c.says));
+        EXPECT_FALSE(slotExists(0) && std::filesystem::is_regular_file(slot));
+        safefile::SetFaultHook(nullptr);
+        std::filesystem::remove_all(slot);
+        std::filesystem::remove(slot + ".tmp");
+        GameState::getInstance()->DeleteGame();
+    }
 }
 
 TEST_F(SaveFailureTest, SaveAndQuitAsksToRetryOrLeaveKnowing) {

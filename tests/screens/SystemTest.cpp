@@ -8,6 +8,7 @@
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
+#include "app/SafeFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -57,6 +58,7 @@ protected:
         launchGame();
     }
     void TearDown() override {
+        safefile::SetFaultHook(nullptr);
         GameSetting* setting = GameSetting::getInstance();
         setting->musicOff = false;
         setting->effectOff = false;
@@ -234,6 +236,38 @@ TEST_F(SettingsTest, ExportAndTheImportListLeaveTheScreenAndWriteTheFile) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetFileNames(), (std::vector<std::string>{"a b.json", "세이브.json"}));
     EXPECT_NE(settingsFile().find("\"AUTO_SHOT\":true"), std::string::npos);
+}
+
+// Settings that cannot be written are told on the screen the settings led
+// to, once: the export slots, the import list, or the title.
+TEST_F(SettingsTest, AFailedSettingsWriteIsToldWhereThePlayerGoes) {
+    safefile::SetFaultHook([](safefile::Step step, const std::string& path) {
+        return !(step == safefile::Step::Write && path.find("setting.json") != std::string::npos);
+    });
+    openSettings();
+    tapAt(kSoundOff);
+    tapAt(kExportSave);
+    stepFrames(1);
+    ASSERT_NE(shown<TitleNewGame>(), nullptr);
+    EXPECT_NE(findLabelWithText(text("SETTINGS_NOT_SAVED")), nullptr);
+    tap(320, 420);  // OK
+    tap(320, 100);  // the slot screen's Back: the settings again
+    stepFrames(1);
+    ASSERT_NE(shown<System>(), nullptr);
+
+    tapAt(kSoundOn);
+    hostbridge::stand_in() = [](const std::string&, const std::vector<std::string>&) {
+        hostbridge::AnswerImportFileList("a.json");
+    };
+    tapAt(kImportSave);
+    stepSeconds(0.3f);
+    ASSERT_NE(shown<FileList>(), nullptr);
+    EXPECT_EQ(findLabelWithText(text("SETTINGS_NOT_SAVED")), nullptr) << "told once per run of failures";
+    safefile::SetFaultHook(nullptr);
+    tapAt(kBack);
+    settle();
+    ASSERT_NE(shown<Title>(), nullptr);
+    EXPECT_EQ(findLabelWithText(text("SETTINGS_NOT_SAVED")), nullptr);
 }
 
 TEST_F(SettingsTest, AListArrivingWithoutTheScreenIsKeptAndOpensNothing) {

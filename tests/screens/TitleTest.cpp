@@ -38,7 +38,7 @@ TEST_F(TitleTest, SettingsThatCouldNotBeWrittenAreToldOnce) {
     ASSERT_NE(shown<Title>(), nullptr);
     stepFrames(1);
     ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(findLabelWithText(text("SETTINGS_NOT_SAVED")), nullptr);
+    EXPECT_NE(findLabelWithText(text("SETTINGS_NOT_SAVED_THERE")), nullptr);
     tapAt(engine::Vec2(320, 420));  // OK
     stepFrames(1);
     EXPECT_EQ(boxes(), 0u);

@@ -85,7 +85,7 @@ Mix_Chunk* effectFor(const std::string& path) {
     if (found != s.effects.end()) return found->second;
     Mix_Chunk* chunk = nullptr;
     if (soundFileExists(path)) {
-        chunk = Mix_LoadWAV(FileUtils::instance().fullPathForFilename(path).c_str());
+        chunk = Mix_LoadWAV_RW(FileUtils::instance().openForReading(path), SDL_TRUE);
         if (!chunk) log("Sound load failed: %s (%s)", path.c_str(), Mix_GetError());
     }
     s.effects[path] = chunk;  // a failure is remembered so it is reported once
@@ -109,7 +109,8 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
         return;
     }
     if (!soundFileExists(path)) return;
-    s.music = Mix_LoadMUS(FileUtils::instance().fullPathForFilename(path).c_str());
+    // The music streams from the file while it plays; SDL_mixer closes it with the music.
+    s.music = Mix_LoadMUS_RW(FileUtils::instance().openForReading(path), SDL_TRUE);
     if (!s.music) {
         log("Sound load failed: %s (%s)", path.c_str(), Mix_GetError());
         return;

@@ -1,10 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +26,7 @@ FileUtils& FileUtils::instance() {
 }
 
 void FileUtils::setAssetRoot(const std::string& dir) {
-    assetRoot_ = withSlash(dir);
+    assetRoot_ = dir.empty() ? std::string() : withSlash(dir);
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
@@ -41,43 +44,70 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fullPathForFilename(path), ec);
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return false;
+    if (full.front() == '/') {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(full, ec);
+    }
+    // An asset the platform keeps (a phone's APK): opening is the only test.
+    SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb");
+    if (!file) return false;
+    SDL_RWclose(file);
+    return true;
 }
 
-bool FileUtils::getContents(const std::string& path, std::string& out, std::size_t maxBytes) const {
-    // Only regular files: opening a FIFO for reading waits for a writer, a
-    // device may never end. O_NONBLOCK keeps the open itself from waiting.
-    int fd = ::open(fullPathForFilename(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+SDL_RWops* FileUtils::openForReading(const std::string& path) const {
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) {
+        SDL_SetError("empty file name");
+        return nullptr;
+    }
+    if (full.front() != '/') return SDL_RWFromFile(full.c_str(), "rb");
+    // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
+    int fd = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return nullptr;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        SDL_SetError("not a regular file");
+        return nullptr;
     }
     std::FILE* f = ::fdopen(fd, "rb");
     if (!f) {
         ::close(fd);
-        return false;
+        SDL_SetError("%s", std::strerror(errno));
+        return nullptr;
     }
+    SDL_RWops* file = SDL_RWFromFP(f, SDL_TRUE);
+    if (!file) std::fclose(f);
+    return file;
+}
+
+bool FileUtils::getContents(const std::string& path, std::string& out, std::size_t maxBytes) const {
+    SDL_RWops* file = openForReading(path);
+    if (!file) return false;
     std::string data;
     char buffer[65536];
     bool ok = true;
+    SDL_ClearError();
     for (;;) {
-        std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-        if (n > 0) {
-            if (data.size() + n > maxBytes) {
-                ok = false;
-                break;
-            }
-            data.append(buffer, n);
-        }
-        if (n < sizeof buffer) {
-            if (std::ferror(f)) ok = false;
+        std::size_t n = SDL_RWread(file, buffer, 1, sizeof buffer);
+        if (n == 0) {
+            // SDL tells a read error from the end only by its message.
+            ok = *SDL_GetError() == '\0';
             break;
         }
+        if (data.size() + n > maxBytes) {
+            ok = false;
+            break;
+        }
+        data.append(buffer, n);
     }
-    std::fclose(f);
+    SDL_RWclose(file);
     if (ok) out.swap(data);
     return ok;
 }

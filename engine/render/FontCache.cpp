@@ -115,7 +115,9 @@ TTF_Font* FontCache::open(const FontFace& face, int pixelSize) {
     auto key = std::make_tuple(face.file, face.index, pixelSize);
     auto found = open_.find(key);
     if (found != open_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    // SDL_ttf reads the file through SDL, so a font packed in the APK opens too.
+    TTF_Font* font = TTF_OpenFontIndexRW(FileUtils::instance().openForReading(face.file), SDL_TRUE, pixelSize,
+                                         face.index);
     if (!font) log("Font open failed: %s (%s)", face.file.c_str(), TTF_GetError());
     open_[key] = font;  // a failure is remembered too, so it is logged once
     return font;

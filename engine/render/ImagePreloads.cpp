@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine {
 
 ImagePreloads& ImagePreloads::instance() {
@@ -15,7 +17,7 @@ ImagePreloads& ImagePreloads::instance() {
 // SDL's own threads: SDL frees their per-thread error text when they end.
 int ImagePreloads::decode(void* data) {
     Job& job = *static_cast<Job*>(data);
-    SDL_Surface* loaded = IMG_Load(job.path.c_str());
+    SDL_Surface* loaded = IMG_Load_RW(FileUtils::instance().openForReading(job.path), SDL_TRUE);
     if (!loaded) {
         job.error = IMG_GetError();  // SDL keeps errors per thread
         return 0;

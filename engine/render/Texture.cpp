@@ -144,7 +144,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     std::string error;
     SDL_Surface* surface = ImagePreloads::instance().take(full, error);
     if (!surface && error.empty()) {
-        surface = IMG_Load(full.c_str());
+        surface = IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
         if (!surface) error = IMG_GetError();
     }
     if (!surface) {

@@ -35,7 +35,7 @@ protected:
     // Runs the launcher from the temporary folder with `env` prefixed to the command.
     LaunchResult launch(const std::string& args,
                         const std::string& env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-        std::string command = "cd '" + dir_ + "' && env " + env + " '" BRENVALE_LAUNCHER "' --data-dir '" +
+        std::string command = "cd '" + dir_ + "' && env " + env + " " BRENVALE_EMULATOR " '" BRENVALE_LAUNCHER "' --data-dir '" +
                               dir_ + "/data' " + args + " 2>&1";
         LaunchResult run{-1, ""};
         FILE* pipe = popen(command.c_str(), "r");

@@ -46,7 +46,7 @@ protected:
         std::string folder = dir_ + "/" + out;
         std::filesystem::create_directories(folder);
         std::string command = "cd '" + folder + "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env +
-                              " '" BRENVALE_LAUNCHER "' --seed 3 --lang " + lang + " --data-dir '" + folder +
+                              " " BRENVALE_EMULATOR " '" BRENVALE_LAUNCHER "' --seed 3 --lang " + lang + " --data-dir '" + folder +
                               "/data' --script '" + dir_ + "/script.txt' 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");

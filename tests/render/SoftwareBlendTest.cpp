@@ -188,7 +188,7 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
     OffscreenTarget direct(kSide, kSide, Size(kSide, kSide));
     direct.renderer().setSoftwareTarget(direct.surface());
     std::mt19937 random(3);
-    int differing = 0, blended = 0, draws = 0;
+    int differing = 0, blended = 0, takeable = 0;
     for (Image kind : {Image::Translucent, Image::Odd}) {
         engine::Renderer::setCurrent(&bySdl.renderer());
         auto sdlImage = rendertest::adopt(makeTexture(kind));
@@ -203,7 +203,8 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
                                           k % 4 == 0 ? kPlain : kBoth,
                                           [](SDL_Surface* s) { SDL_FillRect(s, nullptr, 0xC0203040u); });
                 if (round == 0) continue;
-                ++draws;
+                // Plain draws stay with SDL where its own loop rounds otherwise (arm64).
+                if (k % 4 != 0 || engine::SoftwareBlend::plainBlendMatchesSdl()) ++takeable;
                 blended += direct.renderer().blendedDraws();
                 if (alike) continue;
                 if (++differing <= 5) ADD_FAILURE() << "turn " << degrees << " at " << t.tx << "," << t.ty;
@@ -211,7 +212,7 @@ TEST(SoftwareBlend, TurnsMatchSdlAtAnyAngleAndPlace) {
         }
     }
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(blended, draws / 2);  // most land on the surface at least in part
+    EXPECT_GT(blended, takeable / 2);  // most land on the surface at least in part
 }
 
 // Stretched images are gathered from SDL's own stepping: at any size, tint or

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "app/SafeFile.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "jni/HostAnswers.h"
@@ -285,6 +287,33 @@ TEST_F(SettingsTest, AListArrivingWithoutTheScreenIsKeptAndOpensNothing) {
     settle();
     EXPECT_NE(shown<Title>(), nullptr);
     EXPECT_EQ(System::ImportFileListText(), "later.json");
+}
+
+// A host that answers again and again while no frame runs (the game in the
+// background) does not pile its answers up: the newest list is what arrives,
+// once; 300 lists of 1 MB once held half a gigabyte.
+TEST_F(SettingsTest, AnswersWaitingForAFrameKeepOnlyTheNewest) {
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < 3; ++t)
+        hosts.emplace_back([t] {
+            for (int i = 0; i < 100; ++i)
+                hostbridge::AnswerImportFileList(std::string(1u << 20, static_cast<char>('a' + t)) + ";x");
+        });
+    for (std::thread& host : hosts) host.join();
+    hostbridge::AnswerImportFileList("newest.json");
+    for (int i = 0; i < 50; ++i) hostbridge::AnswerImportEnd();
+    stepFrames(2);
+    EXPECT_EQ(log.count("Error : pSystem is null!!"), 1);
+    EXPECT_EQ(log.count("Error : pTitleNewGame is null!!"), 1);
+    EXPECT_EQ(System::ImportFileListText(), "newest.json");
+
+    // An answer whose task the director dropped unrun does not hold up the next.
+    hostbridge::AnswerImportFileList("dropped.json");
+    engine::Director::instance().reset();
+    launchGame();
+    hostbridge::AnswerImportFileList("after.json");
+    stepFrames(1);
+    EXPECT_EQ(System::ImportFileListText(), "after.json");
 }
 
 TEST_F(SettingsTest, FilePagesHoldElevenAndWrapBothWays) {

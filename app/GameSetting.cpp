@@ -83,14 +83,21 @@ bool GameSetting::Load() {
     return true;
 }
 
+const std::vector<std::string>& GameSetting::LanguageCodes() {
+    static const std::vector<std::string> codes = {"ko", "en", "ja"};
+    return codes;
+}
+
+const char* GameSetting::FallbackLanguageCode() {
+    return "en";
+}
+
 void GameSetting::Init() {
-    std::string code = engine::Application::deviceLanguageCode();
-    if (code == "ko")
-        language_ = LANGUAGE_KOREAN;
-    else if (code == "ja")
-        language_ = LANGUAGE_JAPANESE;
-    else
-        language_ = LANGUAGE_ENGLISH;
+    const std::string code = engine::Application::deviceLanguageCode();
+    const std::vector<std::string>& codes = LanguageCodes();
+    language_ = LANGUAGE_ENGLISH;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == code) language_ = static_cast<int>(i);
 }
 
 bool GameSetting::Save() {

@@ -3,6 +3,7 @@
 // table of languages the game ships with.
 #include <map>
 #include <string>
+#include <vector>
 
 class GameSetting {
 public:
@@ -28,6 +29,10 @@ public:
     bool Load();
     // First start: picks the language from the device, nothing else.
     void Init();
+    // The device language codes the game has texts in, in Language order, and
+    // the one every other device language falls back to.
+    static const std::vector<std::string>& LanguageCodes();
+    static const char* FallbackLanguageCode();
     // Writes "setting.json" crash-safely; false when the write failed.
     bool Save();
     // True once per run of failed writes, for the screen that tells the player.

@@ -27,11 +27,20 @@ bool hasDisplay() {
 
 // The folders must be usable before the game starts: a game that cannot save
 // would otherwise lose the player's progress without a word.
-bool checkFolders(const LaunchOptions& options, const std::string& program) {
+bool checkFolders(const LaunchOptions& options, const std::string& program, const AppNeeds& needs) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetsDir, ec)) {
         std::fprintf(stderr, "%s: the asset folder %s does not exist (give it with --assets DIR)\n",
                      program.c_str(), options.assetsDir.c_str());
+        return false;
+    }
+    // Another folder given by mistake would start a game without a single text or table.
+    for (const std::string& file : needs.assetFiles) {
+        if (std::filesystem::is_regular_file(options.assetsDir + file, ec)) continue;
+        std::fprintf(stderr,
+                     "%s: the asset folder %s holds no game data (%s is missing; give the game's assets with "
+                     "--assets DIR)\n",
+                     program.c_str(), options.assetsDir.c_str(), file.c_str());
         return false;
     }
     std::filesystem::create_directories(options.dataDir, ec);
@@ -52,9 +61,22 @@ void explainNoWindow(const std::string& program, const std::string& reason) {
                  program.c_str(), reason.c_str(), program.c_str());
 }
 
+// A --lang the application has no texts in is said, not silently replaced.
+void checkLanguage(const LaunchOptions& options, const std::string& program, const AppNeeds& needs) {
+    if (options.language.empty() || needs.languages.empty()) return;
+    std::string known;
+    for (const std::string& code : needs.languages) {
+        if (code == options.language) return;
+        known += (known.empty() ? "" : ", ") + code;
+    }
+    std::fprintf(stderr, "%s: the game has no language '%s' (it has %s); it falls back to '%s' as for such a device\n",
+                 program.c_str(), options.language.c_str(), known.c_str(), needs.fallbackLanguage.c_str());
+}
+
 }  // namespace
 
-int launch(const LaunchOptions& options, const std::string& program, const ApplicationFactory& makeApp) {
+int launch(const LaunchOptions& options, const std::string& program, const ApplicationFactory& makeApp,
+           const AppNeeds& needs) {
     // A bad script is refused before anything opens.
     Script script;
     if (!options.scriptFile.empty()) {
@@ -65,7 +87,8 @@ int launch(const LaunchOptions& options, const std::string& program, const Appli
             return 1;
         }
     }
-    if (!checkFolders(options, program)) return 1;
+    if (!checkFolders(options, program, needs)) return 1;
+    checkLanguage(options, program, needs);
     bool offscreen = options.useOffscreen();
     if (!offscreen && !hasDisplay()) {
         explainNoWindow(program,
@@ -106,7 +129,8 @@ int launch(const LaunchOptions& options, const std::string& program, const Appli
     return status;
 }
 
-int launcherMain(int argc, char** argv, const std::string& defaultAssets, const ApplicationFactory& makeApp) {
+int launcherMain(int argc, char** argv, const std::string& defaultAssets, const ApplicationFactory& makeApp,
+                 const AppNeeds& needs) {
     std::string program = argc > 0 && argv[0] ? argv[0] : "brenvale";
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     CommandLineResult parsed = parseCommandLine(args, defaultAssets);
@@ -120,7 +144,7 @@ int launcherMain(int argc, char** argv, const std::string& defaultAssets, const 
         return 0;
     }
     LaunchOptions::current() = parsed.options;
-    return launch(parsed.options, program, makeApp);
+    return launch(parsed.options, program, makeApp, needs);
 }
 
 }  // namespace platform

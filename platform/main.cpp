@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/GameSetting.h"
 #include "jni/DesktopHost.h"
 #include "platform/Launcher.h"
 #include "screens/front/Logo.h"
@@ -20,5 +21,9 @@ std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptio
 int main(int argc, char** argv) {
     // On the desktop the launcher itself moves save files in and out.
     hostbridge::desktop::Install();
-    return platform::launcherMain(argc, argv, BRENVALE_DEFAULT_ASSETS, makeApplication);
+    platform::AppNeeds needs;
+    needs.assetFiles = {"common/data/language.json", "common/data/resource.json"};
+    needs.languages = GameSetting::LanguageCodes();
+    needs.fallbackLanguage = GameSetting::FallbackLanguageCode();
+    return platform::launcherMain(argc, argv, BRENVALE_DEFAULT_ASSETS, makeApplication, needs);
 }

@@ -74,11 +74,42 @@ TEST_F(LauncherTest, ExitCodesForOptions) {
         {"--offscreen --assets /nonexistent/assets", 1,
          "the asset folder /nonexistent/assets/ does not exist"},
         {"--offscreen --data-dir /proc/brenvale", 1, "cannot use /proc/brenvale/ as the writable folder"},
+        // A folder that exists but is not the game's: /tmp, the test's own folder.
+        {"--offscreen --assets /tmp", 1,
+         "the asset folder /tmp/ holds no game data (common/data/language.json is missing"},
+        {"--offscreen --assets .", 1, "holds no game data"},
     };
     for (const Case& c : cases) {
         LaunchResult run = launch(c.args);
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// A language the game has no texts in is said on stderr, and the game falls
+// back as it does for such a device: its settings say English.
+TEST_F(LauncherTest, AnUnknownLanguageIsToldAndFallsBack) {
+    std::string script = writeScript("quit.txt", "frames 40\nquit\n");
+    struct Case {
+        const char* lang;
+        bool told;
+        int saved;  // the LANGUAGE written on the first start
+    };
+    const Case cases[] = {{"fr", true, 1}, {"ja", false, 2}, {"ko", false, 0}, {"EN", false, 1}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir_ + "/data");
+        LaunchResult run = launch(std::string("--offscreen --lang ") + c.lang + " --script " + script);
+        EXPECT_EQ(run.status, 0) << c.lang << "\n" << run.output;
+        const bool told = run.output.find("the game has no language") != std::string::npos;
+        EXPECT_EQ(told, c.told) << c.lang << "\n" << run.output;
+        if (c.told) {
+            EXPECT_NE(run.output.find("no language 'fr' (it has ko, en, ja); it falls back to 'en'"),
+                      std::string::npos)
+                << run.output;
+        }
+        std::ifstream settings(dir_ + "/data/setting.json");
+        std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"LANGUAGE\":" + std::to_string(c.saved)), std::string::npos) << c.lang << text;
     }
 }
 

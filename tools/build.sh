@@ -9,5 +9,7 @@ case "$KIND" in
   sanitize) DIR="$ROOT/build-sanitize"; FLAGS=(-DCMAKE_BUILD_TYPE=Debug -DBRENVALE_SANITIZE=ON -DBRENVALE_BENCH=OFF) ;;
   *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
 esac
+# The tests' precompiled header is cached only with these allowances.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$ROOT" -B "$DIR" "${FLAGS[@]}" >/dev/null
 cmake --build "$DIR" -j "$JOBS"

@@ -6,6 +6,13 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$ROOT/tools/setup.sh"
+# Through the compiler cache, a second run rebuilds only what changed. The
+# cache is ccache's own (~/.cache/ccache) unless CCACHE_DIR names another;
+# it is read when a build tree is first configured.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+fi
 "$ROOT/tools/build.sh" release
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 300)
 "$ROOT/tools/build.sh" sanitize

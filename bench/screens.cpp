@@ -161,11 +161,11 @@ const char* screenName(int id) {
         "ProposeAnim",  "NewYear",       "System",       "Merchant",       "SpermUpgrade",
         "Intro",        "Title",         "TitleNewGame", "NewGame",        "Tutorial",
         "Waste",        "Hire",          "Judge",        "Project",        "Succeed",
-        "SucceedCheck", "SucceedEnd",    "AncestorList", "ProjectMembers", "ProjectAnim",
+        "SucceedCheck", "SucceedEnd",    "FamilyTree", "ProjectMembers", "ProjectAnim",
         "ResultPerson", "ResultText",    "Divorce",      "Disown",         "Fire",
         "Trial",        "TrialAnim",     "TrialResult",  "SucceedTrial",   "SucceedTrialEnd",
         "Ending",       "LastElection",  "WasteSell",    "FileList",       "None",
-        "Promotion",    "Staff"};
+        "Promotion",    "Staff",         "Chronicle",    "Recap",          "Hall"};
     return kNames[id];
 }
 

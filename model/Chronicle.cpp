@@ -6,13 +6,16 @@
 
 namespace {
 
-constexpr const char* kKindIds[Chronicle::KIND_COUNT] = {
+constexpr const char* kKindIds[] = {
     "FOUNDED",   "BIRTH",     "MARRIAGE",    "CHILD_MARRIAGE",  "DEATH",
     "MOVED_OUT", "LEFT_HOME", "GIRLFRIEND",  "GIRLFRIEND_LOST", "ELECTION",
-    "PROJECT",   "TRIAL",     "RIVAL_TRIAL", "HANDOVER",        "ENDING"};
+    "PROJECT",   "TRIAL",     "RIVAL_TRIAL", "HANDOVER",        "ENDING", "PROJECT_FAILED"};
 
-constexpr const char* kEndIds[Chronicle::END_COUNT] = {"",        "HANDOVER", "DEATH",
+constexpr const char* kEndIds[] = {"",        "HANDOVER", "DEATH",
                                                        "NO_HEIR", "ELECTION", "SPACE"};
+
+static_assert(sizeof kKindIds / sizeof *kKindIds == Chronicle::KIND_COUNT, "every kind has its ID");
+static_assert(sizeof kEndIds / sizeof *kEndIds == Chronicle::END_COUNT, "every end has its ID");
 
 }  // namespace
 

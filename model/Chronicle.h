@@ -27,11 +27,12 @@ public:
         GIRLFRIEND,       // name: a woman met
         GIRLFRIEND_LOST,  // name; id: why (GONE married elsewhere, REFUSED a proposal, DIED)
         ELECTION,         // value: presidencies so far
-        PROJECT,          // id: the project's text ID, value: 1 done, 0 failed
+        PROJECT,          // a project done; id: the project's text ID
         TRIAL,            // id: DIVORCE / DISOWN / FIRE, name: the defendant, value: 1 won
         RIVAL_TRIAL,      // name: the brother, value: 1 the head won
         HANDOVER,         // name: the old head, other: the new head
         ENDING,           // id: how the story ended (End's ID), name: the head
+        PROJECT_FAILED,   // id: the project's text ID
         KIND_COUNT
     };
 

@@ -41,12 +41,15 @@
 #include "screens/projects/ProjectMemberList.h"
 #include "screens/projects/ProjectOrder.h"
 #include "screens/projects/ProjectResult.h"
-#include "screens/succession/AncestorList.h"
 #include "screens/succession/Succeed.h"
 #include "screens/succession/SucceedCheck.h"
 #include "screens/succession/SucceedEnd.h"
 #include "screens/succession/SucceedTrial.h"
 #include "screens/succession/SucceedTrialResult.h"
+#include "screens/tree/ChronicleScreen.h"
+#include "screens/tree/FamilyTree.h"
+#include "screens/tree/HallScreen.h"
+#include "screens/tree/Recap.h"
 #include "screens/year/NewYear.h"
 #include "ui/SceneManager.h"
 
@@ -114,7 +117,7 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_SUCCEED, [](R) { return Succeed::scene(); }},
     {SceneManager::SCENE_SUCCEED_CHECK, [](R r) { return SucceedCheck::scene(Person(r)); }},
     {SceneManager::SCENE_SUCCEED_END, [](R) { return SucceedEnd::scene(); }},
-    {SceneManager::SCENE_ANCESTOR_LIST, [](R) { return AncestorList::scene(); }},
+    {SceneManager::SCENE_ANCESTOR_LIST, [](R) { return FamilyTree::scene(); }},
     {SceneManager::SCENE_PROJECT_MEMBER_LIST,
      [](R r) { return ProjectMemberList::scene(static_cast<ProjectMemberList::PROJECT_TYPE>(r.int1)); }},
     {SceneManager::SCENE_PROJECT_ANIMATION, [](R r) { return ProjectAnimationScene(r); }},
@@ -143,6 +146,9 @@ const SceneRow kSceneTable[] = {
     {SceneManager::SCENE_NONE, nullptr},
     {SceneManager::SCENE_PROMOTION, [](R) { return Promotion::scene(); }},
     {SceneManager::SCENE_STAFF, [](R) { return Staff::scene(); }},
+    {SceneManager::SCENE_CHRONICLE, [](R) { return ChronicleScreen::scene(); }},
+    {SceneManager::SCENE_RECAP, [](R) { return Recap::scene(); }},
+    {SceneManager::SCENE_HALL, [](R) { return HallScreen::scene(); }},
 };
 
 static_assert(sizeof kSceneTable / sizeof kSceneTable[0] == SceneManager::SCENE_COUNT,

@@ -72,7 +72,12 @@ public:
         SCENE_NONE = 44,  // never builds anything
         SCENE_PROMOTION = 45,
         SCENE_STAFF = 46,
-        SCENE_COUNT = 47,
+        // Our own screens after these: the family's chronicle, the recap
+        // when a story ends, the hall of past families.
+        SCENE_CHRONICLE = 47,
+        SCENE_RECAP = 48,
+        SCENE_HALL = 49,
+        SCENE_COUNT = 50,
     };
     enum ReplaceEffect : int { REPLACE_NONE = 0, REPLACE_FADE = 1 };
 

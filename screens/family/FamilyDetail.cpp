@@ -7,6 +7,15 @@
 #include "ui/HumanPanel.h"
 #include "ui/SceneManager.h"
 
+int& FamilyDetail::BackScene() {
+    static int scene = SceneManager::SCENE_FAMILY_LIST;
+    return scene;
+}
+
+void FamilyDetail::ReturnTo(int scene) {
+    BackScene() = scene;
+}
+
 engine::Scene* FamilyDetail::scene(Human* person) {
     return WrapInScene(create(person));
 }
@@ -26,7 +35,7 @@ bool FamilyDetail::setUp(Human* person) {
     if (!Base::init(true)) return false;
     person_ = person;
     SetMenuButton(COMMON_BACK);
-    SetBackSceneID(SceneManager::SCENE_FAMILY_LIST, SceneManager::REPLACE_NONE, 0);
+    SetBackSceneID(BackScene(), SceneManager::REPLACE_NONE, 0);
     if (person->IsChild()) SetMenuButton(4, GameState::getInstance()->GetSystemString("NAME_CHANGE"), "Name");
 
     HumanPanel* card = HumanPanel::create(person);

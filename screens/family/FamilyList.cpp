@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "screens/family/FamilyDetail.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -157,6 +158,7 @@ void FamilyList::MenuNext(engine::Ref*) {
 
 void FamilyList::SelectItem(void* object) {
     if (!object) return;
+    FamilyDetail::ReturnTo(SceneManager::SCENE_FAMILY_LIST);
     scenes::ToFamilyDetail(static_cast<Human*>(object), SceneManager::REPLACE_NONE, 0);
 }
 

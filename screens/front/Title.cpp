@@ -63,7 +63,7 @@ bool Title::setUp() {
     const Row rows[] = {
         {"LOAD", w / 4, 300, &Title::Load},     {"NEW_GAME", 3 * w / 4, 300, &Title::NewGame},
         {"SYSTEM", w / 4, 200, &Title::System}, {"STAFF", 3 * w / 4, 200, &Title::Staff},
-        {"LINK", w / 2, 100, &Title::Donate},
+        {"LINK", w / 2, 100, &Title::Donate},   {"TITLE_HALL", w / 2, 400, &Title::Hall},
     };
     const char* button = state->GetResource("MENU_BUTTON_LONG");
     for (const Row& row : rows) {
@@ -149,6 +149,10 @@ void Title::System(engine::Ref*) {
 void Title::Staff(engine::Ref*) {
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_STAFF, nullptr, SceneManager::REPLACE_FADE,
                                            0.5f);
+}
+
+void Title::Hall(engine::Ref*) {
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_HALL, nullptr, SceneManager::REPLACE_FADE, 0.5f);
 }
 
 void Title::Donate(engine::Ref*) {

@@ -20,6 +20,8 @@ public:
     void System(engine::Ref* sender);
     void Staff(engine::Ref* sender);
     void Donate(engine::Ref* sender);
+    // The hall of past families.
+    void Hall(engine::Ref* sender);
 
     // The answer of the "APP_END" box.
     void doNotification(const std::string& object);

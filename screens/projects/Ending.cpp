@@ -38,6 +38,7 @@ void Ending::doNotification(const std::string& object) {
     if (object != "OK" || left_) return;
     left_ = true;
     GameSound::getInstance()->StopMusic();
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
+    // The story's recap comes before the title.
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_RECAP, nullptr, SceneManager::REPLACE_FADE,
                                            0.5f);
 }

@@ -31,8 +31,8 @@ void ProjectAnimation::NextScene() {
     GameData* game = GameState::getGame();
     if (left_ || !game) return;
     left_ = true;
-    game->Remember(Chronicle::PROJECT, std::string(), std::string(), "PROJECT_TITLE_" + std::to_string(type_ + 1),
-                   success_ ? 1 : 0);
+    game->Remember(success_ ? Chronicle::PROJECT : Chronicle::PROJECT_FAILED, std::string(), std::string(),
+                   "PROJECT_TITLE_" + std::to_string(type_ + 1));
     // A failure keeps what was paid and uses up the year's project.
     if (!success_) {
         GoHome();

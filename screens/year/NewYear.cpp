@@ -176,7 +176,8 @@ void NewYear::SayFarewell() {
 
 void NewYear::LeaveForTitle() {
     engine::NotificationCenter::instance().removeObserver(this, kFarewellBox);
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, nullptr,
+    // The story's recap comes before the title.
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_RECAP, nullptr, nullptr,
                                            SceneManager::REPLACE_FADE, 0.5f);
 }
 

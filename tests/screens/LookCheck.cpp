@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -130,6 +131,8 @@ void Walk(engine::Node* node, const Rect& window, Scan& scan) {
     Rect inside = window;
     if (auto* clip = dynamic_cast<ClippingLayer*>(node); clip && clip->IsClipping())
         inside = Intersection(window, ClipWindow(clip));
+    else if (auto* cut = dynamic_cast<engine::ClipNode*>(node); cut && cut->isClippingEnabled())
+        inside = Intersection(window, cut->worldClipRect());
     const std::vector<engine::Node*> children = node->getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i) Walk(children[i], inside, scan);

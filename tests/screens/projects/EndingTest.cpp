@@ -10,11 +10,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
+#include "model/Hall.h"
 #include "screens/front/Title.h"
 #include "screens/projects/Ending.h"
 #include "screens/projects/LastElection.h"
 #include "screens/projects/ProjectAnimation.h"
 #include "screens/projects/ProjectMemberList.h"
+#include "screens/tree/ChronicleText.h"
+#include "screens/tree/Recap.h"
 #include "tests/screens/projects/ProjectsFixture.h"
 #include "ui/GameSound.h"
 #include "ui/SceneManager.h"
@@ -34,6 +37,17 @@ protected:
     void TearDown() override {
         GameSound::getInstance()->StopMusic();
         ProjectsFixture::TearDown();
+    }
+    // The recap comes before the title, tells the ending, and puts the story in the hall.
+    void leaveRecap(Chronicle::End end) {
+        ASSERT_NE(shown<Recap>(), nullptr);
+        const std::string ending = tree::FillId("RECAP_END", {tree::EndText(end)});
+        EXPECT_NE(findLabelWithText(ending), nullptr) << ending;
+        const Hall hall = Hall::Read();
+        ASSERT_EQ(hall.Entries().size(), 1u);
+        EXPECT_EQ(hall.Entries()[0].end, end);
+        tap(kBarRight.x, kBarRight.y);  // OK
+        settle();
     }
     // Head, two wives at home and one away, a married son away from home, a
     // grown daughter and a boy: 1 + 2 + 2 adults + 1 married = 6 supporters.
@@ -138,8 +152,9 @@ TEST_F(EndingTest, TheFinalVoteFromASavedGameEndsAtTheTitleAndLeavesTheSaveAsItW
     EXPECT_EQ(theme.find(" loop"), std::string::npos) << "played once";
     tap(kBarRight.x, kBarRight.y);  // OK
     settle();
-    EXPECT_NE(shown<Title>(), nullptr);
     EXPECT_EQ(lastMusic(), "music pause") << "the theme stops on OK";
+    leaveRecap(Chronicle::END_ELECTION);
+    EXPECT_NE(shown<Title>(), nullptr);
     EXPECT_EQ(readFile(slotPath(0)), saved);
 }
 
@@ -164,6 +179,7 @@ TEST_F(EndingTest, TheRocketFromASavedGameEndsAtTheTitleAndTheSaveResumesBeforeT
     EXPECT_EQ(game()->GetArchievement(ProjectKinds::PT_ROCKET), 1);
     tap(kBarRight.x, kBarRight.y);
     settle();
+    leaveRecap(Chronicle::END_SPACE);
     EXPECT_NE(shown<Title>(), nullptr);
     EXPECT_EQ(readFile(slotPath(0)), saved) << "nothing is written on the way to the title";
 

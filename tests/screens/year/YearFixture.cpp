@@ -1,3 +1,4 @@
+#include "screens/tree/Recap.h"
 #include "tests/screens/year/YearFixture.h"
 
 #include <algorithm>
@@ -37,6 +38,9 @@ void YearFixture::SetUp() {
     if (HasFatalFailure()) return;
     GameSetting::getInstance()->LoadLanguageTable();
     useLanguage(GameSetting::LANGUAGE_ENGLISH);
+    // The game's own screens (the recap after a death among them), the main
+    // screen and the title stood in.
+    InstallSceneTable();
     SceneManager* router = SceneManager::getInstance();
     router->SetSceneBuilder(SceneManager::SCENE_MAIN_MENU,
                             [](const SceneRequest&) { return MarkerScene(kMainMarker); });
@@ -212,6 +216,15 @@ CustomMessageBox* YearFixture::farewellBox() const {
 
 void YearFixture::closeFarewell() {
     tap(320, 420);  // the box's OK
+    // The story's recap comes first; its OK leads on to the title.
+    stepSeconds(0.7f);
+    engine::Scene* shown = shownScene();
+    bool recap = false;
+    for (engine::Node* child : shown ? shown->getChildren() : std::vector<engine::Node*>())
+        recap = recap || dynamic_cast<Recap*>(child);
+    EXPECT_TRUE(recap) << "no recap before the title";
+    tap(574, 50);
+    stepFrames(1);
 }
 
 void YearFixture::finishYear() {

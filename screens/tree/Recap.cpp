@@ -27,12 +27,14 @@ std::vector<tree::Row> HeadRows(GameData& game) {
     std::vector<tree::Row> rows;
     const Chronicle& chronicle = game.GetChronicle();
     auto add = [&](int generation, const std::string& name, Chronicle::End fallback) {
-        std::string text = std::to_string(generation + 1) + Text("GENERATION") + " " + name;
+        const std::string number = std::to_string(generation + 1) + Text("GENERATION");
+        std::string text;
         if (const Chronicle::Generation* g = chronicle.Find(generation)) {
-            text += " - " + tree::FillId("TREE_YEARS_AS_HEAD", {std::to_string(g->Years())});
-            text += ", " + tree::EndText(g->end == Chronicle::END_NONE ? fallback : g->end);
+            text = tree::FillId("RECAP_HEAD_ROW", {number, name,
+                                                   tree::FillId("TREE_YEARS_AS_HEAD", {std::to_string(g->Years())}),
+                                                   tree::EndText(g->end == Chronicle::END_NONE ? fallback : g->end)});
         } else {
-            text += " - " + tree::EndText(fallback);
+            text = tree::FillId("RECAP_HEAD_ROW_SHORT", {number, name, tree::EndText(fallback)});
         }
         rows.push_back({text, engine::Color3B::white(), 24, 0});
     };

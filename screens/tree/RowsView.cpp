@@ -6,7 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
-#include "ui/NodeHelpers.h"
+#include "screens/tree/WrappedText.h"
 
 namespace tree {
 
@@ -29,6 +29,14 @@ RowsView* RowsView::create(std::vector<Row> rows, const engine::Rect& area) {
 bool RowsView::setUp(std::vector<Row> rows, const engine::Rect& area) {
     rows_ = std::move(rows);
     area_ = area;
+    tops_.reserve(rows_.size() + 1);
+    float top = 0;
+    for (const Row& row : rows_) {
+        tops_.push_back(top);
+        const int width = static_cast<int>(area.size.width) - 2 * kMargin - row.indent;
+        top += std::max(kRowHeight, WrappedHeight(row.text, width, row.fontSize) + 14);
+    }
+    tops_.push_back(top);
     clip_ = engine::ClipNode::create(area.size);
     clip_->setAnchorPoint(engine::Vec2(0, 0));
     clip_->setPosition(area.origin);
@@ -44,7 +52,7 @@ bool RowsView::setUp(std::vector<Row> rows, const engine::Rect& area) {
 }
 
 void RowsView::SetScroll(float scroll) {
-    const float most = std::max(0.0f, rows_.size() * kRowHeight + kMargin - area_.size.height);
+    const float most = std::max(0.0f, tops_.back() + kMargin - area_.size.height);
     scroll_ = std::clamp(scroll, 0.0f, most);
     // Row i's top sits i rows below the window's top, lifted by the scroll.
     content_->setPosition(0, std::round(scroll_));
@@ -52,9 +60,11 @@ void RowsView::SetScroll(float scroll) {
 }
 
 void RowsView::Refresh() {
-    const int first = std::max(0, static_cast<int>(std::floor(scroll_ / kRowHeight)) - 1);
-    const int last = std::min(static_cast<int>(rows_.size()) - 1,
-                              static_cast<int>(std::ceil((scroll_ + area_.size.height) / kRowHeight)));
+    // The rows whose span meets the window, found by their tops.
+    const auto from = std::upper_bound(tops_.begin(), tops_.end(), scroll_);
+    const int first = std::max(0, static_cast<int>(from - tops_.begin()) - 2);
+    const auto to = std::upper_bound(tops_.begin(), tops_.end(), scroll_ + area_.size.height);
+    const int last = std::min(static_cast<int>(rows_.size()) - 1, static_cast<int>(to - tops_.begin()));
     for (auto it = built_.begin(); it != built_.end();) {
         if (it->first >= first && it->first <= last) {
             ++it;
@@ -67,13 +77,10 @@ void RowsView::Refresh() {
         if (built_.count(i)) continue;
         const Row& row = rows_[i];
         const int x = kMargin + row.indent;
-        const int y = static_cast<int>(area_.size.height - kMargin / 2 - (i + 0.5f) * kRowHeight);
-        engine::Label* label =
-            CreateLabel(content_, LabelDef(row.text.c_str()).At(x, y).FontSize(row.fontSize).Color(row.color));
-        if (!label) continue;
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, static_cast<int>(area_.size.width) - x - kMargin);
-        built_[i] = label;
+        const int top = static_cast<int>(area_.size.height - kMargin / 2 - tops_[i] - 7);
+        engine::Label* label = AddWrapped(content_, row.text, x, top, static_cast<int>(area_.size.width) - x - kMargin,
+                                          row.fontSize, row.color);
+        if (label) built_[i] = label;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A long column of one-line texts that scrolls under the finger and holds
-// labels only for the rows in its window (a chronicle of 2,000 entries makes
-// a dozen labels).
+// A long column of texts that scrolls under the finger and holds labels only
+// for the rows in its window (a chronicle of 2,000 entries makes a dozen
+// labels). A row too long for the width breaks into lines and grows.
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct Row {
 
 class RowsView : public engine::Layer {
 public:
-    static constexpr float kRowHeight = 40;
+    static constexpr float kRowHeight = 40;  // the least a row takes
     static RowsView* create(std::vector<Row> rows, const engine::Rect& area);
 
     // How far the first row has moved up out of the window.
@@ -45,6 +45,7 @@ private:
     void Refresh();
 
     std::vector<Row> rows_;
+    std::vector<float> tops_;  // each row's top below the first's, and the end
     engine::Rect area_;
     float scroll_ = 0;
     engine::ClipNode* clip_ = nullptr;

@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"
+#include "screens/tree/WrappedText.h"
 #include "ui/NodeHelpers.h"
 
 namespace tree {
@@ -20,6 +21,7 @@ const engine::Color4B kLine(230, 220, 190, 255);
 const engine::Color3B kInk(30, 24, 20);
 constexpr float kW = Layout::kCardWidth;
 constexpr float kH = Layout::kCardHeight;
+constexpr int kTextX = 78;
 
 engine::Color4B Fill(const Card& card) {
     switch (card.kind) {
@@ -105,18 +107,14 @@ engine::Node* BuildCard(const Layout& layout, int index) {
     node->addChild(box, 0);
     if (!who) return node;
 
-    if (engine::Sprite* face = CreateSprite(node, SpriteDef(who->GetFaceFilename().c_str()).At(44, kH / 2)))
-        face->setScale(0.62f);
-    const std::string name = who->GetName();
-    if (engine::Label* label = CreateLabel(node, LabelDef(name.c_str()).At(88, 62).FontSize(24).Color(kInk))) {
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, kW - 96);
-    }
+    if (engine::Sprite* face = CreateSprite(node, SpriteDef(who->GetFaceFilename().c_str()).At(40, kH / 2)))
+        face->setScale(0.58f);
+    // The name from the top, the line below it; either breaks into two lines when long.
+    const int width = static_cast<int>(kW) - kTextX - 8;
+    AddWrapped(node, who->GetName(), kTextX, static_cast<int>(kH) - 8, width, 22, kInk);
     const std::string line = CardLine(card);
-    if (engine::Label* label = CreateLabel(node, LabelDef(line.c_str()).At(88, 30).FontSize(18).Color(kInk))) {
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, kW - 96);
-    }
+    const int lineTop = static_cast<int>(8 + WrappedHeight(line, width, 18));
+    AddWrapped(node, line, kTextX, lineTop, width, 18, kInk);
     if (card.kind == Card::CHILD && card.person && !card.person->IsTogether()) box->setOpacity(150);
     return node;
 }

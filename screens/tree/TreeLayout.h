@@ -25,10 +25,10 @@ struct Card {
 
 class Layout {
 public:
-    static constexpr float kCardWidth = 250;
-    static constexpr float kCardHeight = 96;
-    static constexpr float kRowStep = 140;
-    static constexpr float kColumnStep = 270;
+    static constexpr float kCardWidth = 300;
+    static constexpr float kCardHeight = 112;
+    static constexpr float kRowStep = 156;
+    static constexpr float kColumnStep = 320;
     static constexpr float kMargin = 30;
 
     // The game's lists are read now; the layout keeps plain pointers to them.

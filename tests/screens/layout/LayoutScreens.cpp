@@ -8,6 +8,7 @@
 #include "app/StringUtil.h"
 #include "jni/DesktopHost.h"
 #include "model/GameData.h"
+#include "model/Hall.h"
 #include "model/TrialRules.h"
 #include "screens/front/TitleNewGame.h"
 #include "screens/projects/ProjectOrder.h"
@@ -47,6 +48,23 @@ void ProjectRun(Stage& stage) {
         }
     srand48(3);
     stage.openWith(S::SCENE_PROJECT_ANIMATION, &order, 1.6f);
+}
+
+// A chronicle with every kind of entry, worded with the family's own names.
+void Chronicled(Stage& stage) {
+    GameData* game = stage.game();
+    const std::string head = stage.head()->GetName();
+    Human* son = stage.first(Human::TYPE_SON);
+    const std::string child = son ? son->GetName() : head;
+    game->Remember(Chronicle::FOUNDED, head);
+    for (int kind = Chronicle::BIRTH; kind < Chronicle::KIND_COUNT; ++kind)
+        game->Remember(static_cast<Chronicle::Kind>(kind), child, head,
+                       kind == Chronicle::PROJECT || kind == Chronicle::PROJECT_FAILED ? "PROJECT_TITLE_7"
+                       : kind == Chronicle::TRIAL                                      ? "DIVORCE"
+                       : kind == Chronicle::ENDING                                     ? "ELECTION"
+                                                                                       : "GONE",
+                       kind % 2);
+    game->NoteYearEnd();
 }
 
 const std::vector<LayoutScreen> kScreens = {
@@ -163,6 +181,26 @@ const std::vector<LayoutScreen> kScreens = {
      }},
     {"Promotion", S::SCENE_PROMOTION, [](Stage& s) { s.open(S::SCENE_PROMOTION); }},
     {"Staff", S::SCENE_STAFF, [](Stage& s) { s.open(S::SCENE_STAFF); }},
+    {"Chronicle", S::SCENE_CHRONICLE,
+     [](Stage& s) {
+         Chronicled(s);
+         s.open(S::SCENE_CHRONICLE);
+     }},
+    {"Recap", S::SCENE_RECAP,
+     [](Stage& s) {
+         Chronicled(s);
+         s.game()->EndStory(Chronicle::END_NO_HEIR);
+         s.open(S::SCENE_RECAP);
+     }},
+    {"Hall", S::SCENE_HALL,
+     [](Stage& s) {
+         Chronicled(s);
+         s.game()->EndStory(Chronicle::END_ELECTION);
+         Hall hall;
+         for (int i = 0; i < 6; ++i) hall.Add(HallEntry::Of(*s.game()));
+         hall.Write();
+         s.open(S::SCENE_HALL);
+     }},
 };
 
 }  // namespace

@@ -35,7 +35,6 @@ const std::set<std::string> kKnownFaults = {
     "Divorce",          // the same, and the wife rows' perk line below 18 px
     "Disown",           // the attribute line of each row shrunk to 14-17 px
     "Succeed",          // the candidates' attribute line shrunk to 15-17 px
-    "AncestorList",     // a long English row shrunk to 17.9 px
     "FamilyDetail",     // a long English name shrunk to 17.9 px
     "Trial",            // the same
     "TrialResult",      // the same

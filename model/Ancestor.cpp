@@ -1,7 +1,5 @@
 #include "model/Ancestor.h"
 
-#include <iterator>
-
 #include "model/GameData.h"
 #include "model/JsonFields.h"
 
@@ -26,43 +24,9 @@ Ancestor::Ancestor(const Human::Record& record, GameData* game) : Human(record, 
 
 namespace {
 
-// An ancestor's own members, in jsoncpp's member order (fields::Collect).
-enum Total { T_ACHIEVEMENT, T_CLEAR, T_DAUGHTER, T_GENERATION, T_GOLD, T_SON, T_WIFE, T_COUNT };
-constexpr std::string_view kTotalKeys[T_COUNT] = {"ACHIEVEMENT", "CLEAR", "DAUGHTER", "GENERATION",
-                                                  "GOLD",        "SON",   "WIFE"};
-static_assert(fields::InMemberOrder(kTotalKeys), "an ancestor's keys must be in jsoncpp's member order");
-
-}  // namespace
-
-void Ancestor::ReadTotals(const Json::Value& record) {
-    using fields::AsIntIn;
-    const Json::Value* t[T_COUNT];
-    fields::Collect(record, kTotalKeys, t);
-    generation_ = AsIntIn(*t[T_GENERATION], 0, GameData::kSaveCountMax);
-    gold_ = AsIntIn(*t[T_GOLD], -GameData::kGoldMax, GameData::kGoldMax);
-    // One mark is drawn per presidency.
-    clear_ = AsIntIn(*t[T_CLEAR], 0, GameData::PRESIDENCY_MAX);
-    wife_ = AsIntIn(*t[T_WIFE], 0, GameData::kSaveCountMax);
-    son_ = AsIntIn(*t[T_SON], 0, GameData::kSaveCountMax);
-    daughter_ = AsIntIn(*t[T_DAUGHTER], 0, GameData::kSaveCountMax);
-    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) achievement_[i] = fields::BoolAt(*t[T_ACHIEVEMENT], i);
+Ancestor& of(Human& h) {
+    return static_cast<Ancestor&>(h);
 }
-
-Json::Value Ancestor::ToJsonData() {
-    Json::Value record = Human::ToJsonData();
-    record["GENERATION"] = generation_;
-    record["GOLD"] = gold_;
-    record["CLEAR"] = clear_;
-    record["WIFE"] = wife_;
-    record["SON"] = son_;
-    record["DAUGHTER"] = daughter_;
-    Json::Value flags(Json::arrayValue);
-    for (bool flag : achievement_) flags.append(flag);
-    record["ACHIEVEMENT"] = flags;
-    return record;
-}
-
-namespace {
 
 const Ancestor& of(const Human& h) {
     return static_cast<const Ancestor&>(h);
@@ -70,33 +34,66 @@ const Ancestor& of(const Human& h) {
 
 }  // namespace
 
-void Ancestor::AppendRecordText(std::string& out, const char* dataId) const {
-    using namespace recordtext;
-    // Never freed: a save made while the program ends still finds it.
-    static const Layout* const layout = [] {
-        std::vector<Field> fields = RecordFields();
-        // clang-format off
-        const Field totals[] = {
-            {"GENERATION", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetGeneration()); }},
-            {"GOLD", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetGold()); }},
-            {"CLEAR", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetClear()); }},
-            {"WIFE", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetWife()); }},
-            {"SON", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetSon()); }},
-            {"DAUGHTER", [](std::string& o, const Human& h, const char*) { AppendInt(o, of(h).GetDaughter()); }},
-            {"ACHIEVEMENT", [](std::string& o, const Human& h, const char*) {
-                 o += '[';
-                 for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) {
-                     if (i > 0) o += ',';
-                     AppendBool(o, of(h).GetAchievement(i));
-                 }
-                 o += ']';
-             }},
-        };
-        // clang-format on
-        fields.insert(fields.end(), std::begin(totals), std::end(totals));
-        return new Layout(std::move(fields));
+// An ancestor's own members, after the person's: the totals of his generation.
+std::vector<records::Field<Human>> Ancestor::TotalFields() {
+    using F = records::Field<Human>;
+    using V = const Json::Value&;
+    using fields::AsIntIn;
+    constexpr int kCount = GameData::kSaveCountMax;
+    constexpr int kGold = GameData::kGoldMax;
+    // clang-format off
+    return {
+        F::Int("GENERATION", [](const Human& h) { return of(h).generation_; },
+               [](Human& h, V v, GameData*) { of(h).generation_ = AsIntIn(v, 0, kCount); }),
+        F::Int("GOLD", [](const Human& h) { return of(h).gold_; },
+               [](Human& h, V v, GameData*) { of(h).gold_ = AsIntIn(v, -kGold, kGold); }),
+        // One mark is drawn per presidency.
+        F::Int("CLEAR", [](const Human& h) { return of(h).clear_; },
+               [](Human& h, V v, GameData*) { of(h).clear_ = AsIntIn(v, 0, GameData::PRESIDENCY_MAX); }),
+        F::Int("WIFE", [](const Human& h) { return of(h).wife_; },
+               [](Human& h, V v, GameData*) { of(h).wife_ = AsIntIn(v, 0, kCount); }),
+        F::Int("SON", [](const Human& h) { return of(h).son_; },
+               [](Human& h, V v, GameData*) { of(h).son_ = AsIntIn(v, 0, kCount); }),
+        F::Int("DAUGHTER", [](const Human& h) { return of(h).daughter_; },
+               [](Human& h, V v, GameData*) { of(h).daughter_ = AsIntIn(v, 0, kCount); }),
+        F::FlagList("ACHIEVEMENT", ACHIEVEMENT_COUNT,
+                    [](const Human& h, unsigned i) { return int{of(h).achievement_[i]}; },
+                    [](Human& h, V v, GameData*) {
+                        for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i) of(h).achievement_[i] = fields::BoolAt(v, i);
+                    }),
+    };
+    // clang-format on
+}
+
+// Never freed: a save made while the program ends still finds them.
+const records::Table<Human>& Ancestor::TotalsTable() {
+    static const records::Table<Human>* const table = new records::Table<Human>(TotalFields());
+    return *table;
+}
+
+const records::Table<Human>& Ancestor::AncestorTable() {
+    static const records::Table<Human>* const table = [] {
+        std::vector<records::Field<Human>> all = RecordFields();
+        const std::vector<records::Field<Human>> totals = TotalFields();
+        all.insert(all.end(), totals.begin(), totals.end());
+        return new records::Table<Human>(std::move(all));
     }();
-    layout->Append(out, *this, dataId);
+    return *table;
+}
+
+void Ancestor::ReadTotals(const Json::Value& record) {
+    TotalsTable().Read(*this, record, nullptr);
+}
+
+Json::Value Ancestor::ToJsonData() {
+    Json::Value record(Json::objectValue);
+    AncestorTable().Write(record, *this, nullptr);
+    ClearChanged();
+    return record;
+}
+
+void Ancestor::AppendRecordText(std::string& out, const char* dataId) const {
+    AncestorTable().AppendText(out, *this, dataId);
 }
 
 void Ancestor::AchievementOn(int i) {

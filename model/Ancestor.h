@@ -33,6 +33,10 @@ protected:
 
 private:
     void ReadTotals(const Json::Value& record);
+    // The totals' members alone (read after the person) and the whole record.
+    static std::vector<records::Field<Human>> TotalFields();
+    static const records::Table<Human>& TotalsTable();
+    static const records::Table<Human>& AncestorTable();
 
     int generation_ = 0;
     int gold_ = 0;

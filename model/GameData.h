@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Chronicle.h"
+#include "model/RecordTable.h"
 
 class Ancestor;
 class Employee;
@@ -279,6 +280,8 @@ private:
     // The running generation's statistics, opened with the head's name when new.
     Chronicle::Generation& CurrentGeneration();
     Json::Value BuildPlayerRecord();
+    // The player record: every member, how it is read and written.
+    static const records::Table<GameData>& PlayerTable();
 
     bool saveChanged_ = false;
     bool saveFailed_ = false;

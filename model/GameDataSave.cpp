@@ -43,27 +43,7 @@ Json::Value idRecord(const char* kind, const std::string& id) {
 
 Json::Value GameData::BuildPlayerRecord() {
     Json::Value player(Json::objectValue);
-    player["DATA_ID"] = "PLAYER";
-    player["GOLD"] = gold_;
-    player["AP"] = ap_;
-    player["HEALTH"] = health_;
-    player["HOME_LV"] = homeLevel_;
-    player["CAR_LV"] = carLevel_;
-    player["ART_COUNT"] = artCount_;
-    player["SPERM_POWER"] = spermPower_;
-    player["SPERM_SPEED"] = spermSpeed_;
-    player["SPERM_SHIELD"] = spermShield_;
-    Json::Value tutorial(Json::arrayValue);
-    for (bool shown : tutorial_) tutorial.append(shown);
-    player["TUTORIAL"] = tutorial;
-    Json::Value achievement(Json::arrayValue);
-    for (int count : achievement_) achievement.append(count);
-    player["ACHIEVEMENT"] = achievement;
-    player["PROJECT_DONE"] = projectDone_;
-    player["CLEAR"] = clear_;
-    player["GENERATION"] = generation_;
-    player["YEARS"] = years_;
-    player["FAN"] = fan_;
+    PlayerTable().Write(player, *this, "PLAYER");
     return player;
 }
 
@@ -157,60 +137,61 @@ void GameData::ForceSave() {
     Save();
 }
 
-namespace {
-
-// The player record's members in jsoncpp's member order (fields::Collect).
-enum PlayerField {
-    P_ACHIEVEMENT,
-    P_AP,
-    P_ART_COUNT,
-    P_CAR_LV,
-    P_CLEAR,
-    P_FAN,
-    P_GENERATION,
-    P_GOLD,
-    P_HEALTH,
-    P_HOME_LV,
-    P_PROJECT_DONE,
-    P_SPERM_POWER,
-    P_SPERM_SHIELD,
-    P_SPERM_SPEED,
-    P_TUTORIAL,
-    P_YEARS,
-    P_COUNT
-};
-constexpr std::string_view kPlayerKeys[P_COUNT] = {
-    "ACHIEVEMENT",  "AP",          "ART_COUNT", "CAR_LV",  "CLEAR",        "FAN",
-    "GENERATION",   "GOLD",        "HEALTH",    "HOME_LV", "PROJECT_DONE", "SPERM_POWER",
-    "SPERM_SHIELD", "SPERM_SPEED", "TUTORIAL",  "YEARS"};
-static_assert(fields::InMemberOrder(kPlayerKeys), "the player's keys must be in jsoncpp's member order");
-
-}  // namespace
+// Every number is brought into what the game can reach and still add to
+// without overflowing; gold may be owed, never beyond its cap either way.
+const records::Table<GameData>& GameData::PlayerTable() {
+    using F = records::Field<GameData>;
+    using G = const GameData&;
+    using V = const Json::Value&;
+    using fields::AsIntIn;
+    // Never freed: a save made while the program ends still finds it.
+    // clang-format off
+    static const records::Table<GameData>* const table = new records::Table<GameData>({
+        F::Int("GOLD", [](G g) { return g.gold_; },
+               [](GameData& g, V v, GameData*) { g.gold_ = AsIntIn(v, -kGoldMax, kGoldMax); }),
+        F::Int("AP", [](G g) { return g.ap_; },
+               [](GameData& g, V v, GameData*) { g.ap_ = AsIntIn(v, -kSaveCountMax, kSaveCountMax); }),
+        F::Int("HEALTH", [](G g) { return g.health_; },
+               [](GameData& g, V v, GameData*) { g.health_ = AsIntIn(v, 0, kGoldMax); }),
+        F::Int("HOME_LV", [](G g) { return g.homeLevel_; },
+               [](GameData& g, V v, GameData*) { g.homeLevel_ = AsIntIn(v, 0, LUXURY_LEVELS - 1); }),
+        F::Int("CAR_LV", [](G g) { return g.carLevel_; },
+               [](GameData& g, V v, GameData*) { g.carLevel_ = AsIntIn(v, 0, LUXURY_LEVELS - 1); }),
+        F::Int("ART_COUNT", [](G g) { return g.artCount_; },
+               [](GameData& g, V v, GameData*) { g.artCount_ = AsIntIn(v, 0, kSaveCountMax); }),
+        // The levels pick upgrade prices and divide in the minigame's damage.
+        F::Int("SPERM_POWER", [](G g) { return g.spermPower_; },
+               [](GameData& g, V v, GameData*) { g.spermPower_ = AsIntIn(v, 0, SPERM_LEVEL_MAX); }),
+        F::Int("SPERM_SPEED", [](G g) { return g.spermSpeed_; },
+               [](GameData& g, V v, GameData*) { g.spermSpeed_ = AsIntIn(v, 0, SPERM_LEVEL_MAX); }),
+        F::Int("SPERM_SHIELD", [](G g) { return g.spermShield_; },
+               [](GameData& g, V v, GameData*) { g.spermShield_ = AsIntIn(v, 0, SPERM_LEVEL_MAX); }),
+        F::FlagList("TUTORIAL", TUTORIAL_COUNT, [](G g, unsigned i) { return int{g.tutorial_[i]}; },
+                    [](GameData& g, V v, GameData*) {
+                        for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) g.tutorial_[i] = fields::BoolAt(v, i);
+                    }),
+        F::IntList("ACHIEVEMENT", ACHIEVEMENT_COUNT, [](G g, unsigned i) { return g.achievement_[i]; },
+                   [](GameData& g, V v, GameData*) {
+                       for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i)
+                           g.achievement_[i] = fields::Clamp(fields::IntAt(v, i), 0, kSaveCountMax);
+                   }),
+        F::Flag("PROJECT_DONE", [](G g) { return int{g.projectDone_}; },
+                [](GameData& g, V v, GameData*) { g.projectDone_ = fields::AsBool(v); }),
+        F::Int("CLEAR", [](G g) { return g.clear_; },
+               [](GameData& g, V v, GameData*) { g.clear_ = AsIntIn(v, 0, PRESIDENCY_MAX); }),
+        F::Int("GENERATION", [](G g) { return g.generation_; },
+               [](GameData& g, V v, GameData*) { g.generation_ = AsIntIn(v, 0, kSaveCountMax); }),
+        F::Int("YEARS", [](G g) { return g.years_; },
+               [](GameData& g, V v, GameData*) { g.years_ = AsIntIn(v, 0, kGoldMax); }),
+        F::Int("FAN", [](G g) { return g.fan_; },
+               [](GameData& g, V v, GameData*) { g.fan_ = AsIntIn(v, 0, kGoldMax); }),
+    });
+    // clang-format on
+    return *table;
+}
 
 void GameData::ApplyPlayerRecord(const Json::Value& record) {
-    using fields::AsIntIn;
-    const Json::Value* p[P_COUNT];
-    fields::Collect(record, kPlayerKeys, p);
-    // Every number is brought into what the game can reach and still add to
-    // without overflowing; gold may be owed, never beyond its cap either way.
-    gold_ = AsIntIn(*p[P_GOLD], -kGoldMax, kGoldMax);
-    ap_ = AsIntIn(*p[P_AP], -kSaveCountMax, kSaveCountMax);
-    health_ = AsIntIn(*p[P_HEALTH], 0, kGoldMax);
-    homeLevel_ = AsIntIn(*p[P_HOME_LV], 0, LUXURY_LEVELS - 1);
-    carLevel_ = AsIntIn(*p[P_CAR_LV], 0, LUXURY_LEVELS - 1);
-    artCount_ = AsIntIn(*p[P_ART_COUNT], 0, kSaveCountMax);
-    // The levels pick upgrade prices and divide in the minigame's damage.
-    spermPower_ = AsIntIn(*p[P_SPERM_POWER], 0, SPERM_LEVEL_MAX);
-    spermSpeed_ = AsIntIn(*p[P_SPERM_SPEED], 0, SPERM_LEVEL_MAX);
-    spermShield_ = AsIntIn(*p[P_SPERM_SHIELD], 0, SPERM_LEVEL_MAX);
-    for (unsigned i = 0; i < TUTORIAL_COUNT; ++i) tutorial_[i] = fields::BoolAt(*p[P_TUTORIAL], i);
-    for (unsigned i = 0; i < ACHIEVEMENT_COUNT; ++i)
-        achievement_[i] = fields::Clamp(fields::IntAt(*p[P_ACHIEVEMENT], i), 0, kSaveCountMax);
-    projectDone_ = fields::AsBool(*p[P_PROJECT_DONE]);
-    clear_ = AsIntIn(*p[P_CLEAR], 0, PRESIDENCY_MAX);
-    generation_ = AsIntIn(*p[P_GENERATION], 0, kSaveCountMax);
-    years_ = AsIntIn(*p[P_YEARS], 0, kGoldMax);
-    fan_ = AsIntIn(*p[P_FAN], 0, kGoldMax);
+    PlayerTable().Read(*this, record, this);
 }
 
 void GameData::Load() {

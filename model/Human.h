@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "model/RecordText.h"
+#include "model/RecordTable.h"
 
 class GameData;
 class Job;
@@ -133,6 +133,8 @@ public:
     virtual void AppendRecordText(std::string& out, const char* dataId) const;
     // Writes every saved value into `record`, over what it held.
     void WriteRecord(Json::Value& record) const;
+    // The person's record: every member, how it is read, written and compared.
+    static const records::Table<Human>& RecordTable();
 
     // --- plain accessors ---
     std::string GetLastName() const { return lastName_; }
@@ -221,8 +223,8 @@ protected:
     void MarkChanged() { dataChanged_ = true; }
     void ClearChanged() { dataChanged_ = false; }
     void ReadRecord(const Record& record, GameData* game);
-    // The members of a person's record, for AppendRecordText.
-    static std::vector<recordtext::Field> RecordFields();
+    // The members of a person's record (RecordTable), for the kinds of record made from it.
+    static std::vector<records::Field<Human>> RecordFields();
 
 private:
     // Counts as a man (head, son) or as a woman (wife, daughter) for jobs.

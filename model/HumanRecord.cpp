@@ -1,5 +1,6 @@
 // A person's record in the save file.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -29,6 +30,10 @@ const std::size_t kNameMaxBytes = Human::kNameMaxBytes;
 
 Job* resolveJob(GameData* game, std::string_view id) {
     return game ? game->FindJob(std::string(id), true) : Job::Fallback();
+}
+
+std::string_view jobId(const Job* job) {
+    return (job ? job : Job::Fallback())->GetID();
 }
 
 // Valid UTF-8 (bad bytes become U+FFFD) of at most kNameMaxBytes, cut
@@ -81,57 +86,98 @@ Human::Human(const Record& record, GameData* game) {
     ReadRecord(record, game);
 }
 
-namespace {
-
-// A value written over an existing member allocates nothing unless it is a
-// text that differs, so a record kept between saves is refreshed cheaply.
-void Put(Json::Value& record, const char* key, const std::string& text) {
-    Json::Value& member = record[Json::StaticString(key)];
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    if (member.isString() && member.getString(&begin, &end) &&
-        static_cast<std::size_t>(end - begin) == text.size() &&
-        std::memcmp(begin, text.data(), text.size()) == 0)
-        return;
-    member = text;
+// A person's record: every member once, with how it is read back. Values that
+// pick a picture, a text or a table row stay inside their tables even when the
+// file was damaged or written elsewhere; numbers are bounded so a year's
+// arithmetic cannot overflow. A kind that cannot be known is refused by
+// IsKnownRecord before a record is read.
+std::vector<records::Field<Human>> Human::RecordFields() {
+    using F = records::Field<Human>;
+    using V = const Json::Value&;
+    using fields::AsBool;
+    using fields::AsIntIn;
+    using fields::AsText;
+    // clang-format off
+    return {
+        F::Text("LAST_NAME", [](const Human& h) -> std::string_view { return h.lastName_; },
+                [](Human& h, V v, GameData*) { h.lastName_ = cutText(AsText(v)); }),
+        F::Text("FIRST_NAME", [](const Human& h) -> std::string_view { return h.firstName_; },
+                [](Human& h, V v, GameData*) { h.firstName_ = cutText(AsText(v)); }),
+        F::Int("TYPE", [](const Human& h) { return static_cast<int>(h.type_); },
+               [](Human& h, V v, GameData*) { h.type_ = static_cast<TYPE>(AsIntIn(v, TYPE_HEAD, TYPE_SLAVE)); }),
+        F::Int("LIFE", [](const Human& h) { return h.life_; },
+               [](Human& h, V v, GameData*) { h.life_ = AsIntIn(v, 0, kAmountMax); }),
+        F::Flag("SEX", [](const Human& h) { return int{h.sex_}; },
+                [](Human& h, V v, GameData*) { h.sex_ = AsBool(v); }),
+        F::Int("AGE", [](const Human& h) { return h.age_; },
+               [](Human& h, V v, GameData*) { h.age_ = AsIntIn(v, 0, kAgeMax); }),
+        F::Int("INCOME", [](const Human& h) { return h.income_; },
+               [](Human& h, V v, GameData*) { h.income_ = AsIntIn(v, -kAmountMax, kAmountMax); }),
+        F::Int("EXPENDITURE", [](const Human& h) { return h.expenditure_; },
+               [](Human& h, V v, GameData*) { h.expenditure_ = AsIntIn(v, -kAmountMax, kAmountMax); }),
+        F::Int("MARRY_CONDITION", [](const Human& h) { return h.marryCondition_; },
+               [](Human& h, V v, GameData*) { h.marryCondition_ = AsIntIn(v, -kCountMax, kCountMax); }),
+        F::Int("FACE", [](const Human& h) { return h.face_; },
+               [](Human& h, V v, GameData*) { h.face_ = AsIntIn(v, 0, kFaceMax); }),
+        F::Int("DIFFICULT", [](const Human& h) { return h.difficult_; },
+               [](Human& h, V v, GameData*) { h.difficult_ = AsIntIn(v, 0, DIFFICULT_MAX); }),
+        F::Int("PREGNANCY", [](const Human& h) { return h.pregnancy_; },
+               [](Human& h, V v, GameData*) { h.pregnancy_ = AsIntIn(v, 0, kPregnancyMax); }),
+        F::Int("TWIN_LEVEL", [](const Human& h) { return h.twinLevel_; },
+               [](Human& h, V v, GameData*) { h.twinLevel_ = AsIntIn(v, 0, kCountMax); }),
+        F::Int("PROPOSE_COUNT", [](const Human& h) { return h.proposeCount_; },
+               [](Human& h, V v, GameData*) { h.proposeCount_ = AsIntIn(v, 0, kCountMax); }),
+        // No hobby is a real value; a number that names none reads as that.
+        F::Int("HOBBY", [](const Human& h) { return h.hobby_; },
+               [](Human& h, V v, GameData*) {
+                   h.hobby_ = fields::AsInt(v);
+                   if (h.hobby_ < HOBBY_NONE || h.hobby_ > HOBBY_MAX) h.hobby_ = HOBBY_NONE;
+               }),
+        // Everybody has one advantage and one habit; there is no "none" to fall back to.
+        F::Int("ADVANTAGE", [](const Human& h) { return h.advantage_; },
+               [](Human& h, V v, GameData*) { h.advantage_ = AsIntIn(v, 0, ADVANTAGE_MAX); }),
+        F::Int("HABIT", [](const Human& h) { return h.habit_; },
+               [](Human& h, V v, GameData*) { h.habit_ = AsIntIn(v, 0, HABIT_MAX); }),
+        F::Int("ATTR1", [](const Human& h) { return h.attr_[ATTR_POW]; },
+               [](Human& h, V v, GameData*) { h.attr_[ATTR_POW] = AsIntIn(v, 0, kAmountMax); }),
+        F::Int("ATTR2", [](const Human& h) { return h.attr_[ATTR_INT]; },
+               [](Human& h, V v, GameData*) { h.attr_[ATTR_INT] = AsIntIn(v, 0, kAmountMax); }),
+        F::Int("ATTR3", [](const Human& h) { return h.attr_[ATTR_CON]; },
+               [](Human& h, V v, GameData*) { h.attr_[ATTR_CON] = AsIntIn(v, 0, kAmountMax); }),
+        F::Int("ATTR4", [](const Human& h) { return h.attr_[ATTR_DEX]; },
+               [](Human& h, V v, GameData*) { h.attr_[ATTR_DEX] = AsIntIn(v, 0, kAmountMax); }),
+        F::Flag("TOGETHER", [](const Human& h) { return int{h.together_}; },
+                [](Human& h, V v, GameData*) { h.together_ = AsBool(v); }),
+        F::Flag("PASS", [](const Human& h) { return int{h.passed_}; },
+                [](Human& h, V v, GameData*) { h.passed_ = AsBool(v); }),
+        F::Flag("MARRIED", [](const Human& h) { return int{h.married_}; },
+                [](Human& h, V v, GameData*) { h.married_ = AsBool(v); }),
+        // Jobs are saved by their ID and found again in the game's catalogue.
+        F::Text("DREAM", [](const Human& h) -> std::string_view { return jobId(h.dream_); },
+                [](Human& h, V v, GameData* game) { h.dream_ = resolveJob(game, AsText(v)); }),
+        F::Text("JOB", [](const Human& h) -> std::string_view { return jobId(h.job_); },
+                [](Human& h, V v, GameData* game) { h.job_ = resolveJob(game, AsText(v)); }),
+        F::Int("AGE_UNIVERSITY", [](const Human& h) { return h.ageUniversity_; },
+               [](Human& h, V v, GameData*) { h.ageUniversity_ = AsIntIn(v, -1, kAgeMax); }),
+        F::Int("AGE_JOB", [](const Human& h) { return h.ageJob_; },
+               [](Human& h, V v, GameData*) { h.ageJob_ = AsIntIn(v, -1, kAgeMax); }),
+    };
+    // clang-format on
 }
 
-template <class T>
-void Put(Json::Value& record, const char* key, T value) {
-    record[Json::StaticString(key)] = value;
+const records::Table<Human>& Human::RecordTable() {
+    // Never freed: a save made while the program ends still finds it.
+    static const records::Table<Human>* const table = [] {
+        auto* made = new records::Table<Human>(RecordFields());
+        // Human::Record keeps one value per member, DATA_ID among them.
+        if (made->Members() != Record::kMembers) std::abort();
+        return made;
+    }();
+    return *table;
 }
-
-}  // namespace
 
 void Human::WriteRecord(Json::Value& record) const {
-    Put(record, "LAST_NAME", lastName_);
-    Put(record, "FIRST_NAME", firstName_);
-    Put(record, "TYPE", static_cast<int>(type_));
-    Put(record, "LIFE", life_);
-    Put(record, "SEX", sex_);
-    Put(record, "AGE", age_);
-    Put(record, "INCOME", income_);
-    Put(record, "EXPENDITURE", expenditure_);
-    Put(record, "MARRY_CONDITION", marryCondition_);
-    Put(record, "FACE", face_);
-    Put(record, "DIFFICULT", difficult_);
-    Put(record, "PREGNANCY", pregnancy_);
-    Put(record, "TWIN_LEVEL", twinLevel_);
-    Put(record, "PROPOSE_COUNT", proposeCount_);
-    Put(record, "HOBBY", hobby_);
-    Put(record, "ADVANTAGE", advantage_);
-    Put(record, "HABIT", habit_);
-    Put(record, "ATTR1", attr_[ATTR_POW]);
-    Put(record, "ATTR2", attr_[ATTR_INT]);
-    Put(record, "ATTR3", attr_[ATTR_CON]);
-    Put(record, "ATTR4", attr_[ATTR_DEX]);
-    Put(record, "TOGETHER", together_);
-    Put(record, "PASS", passed_);
-    Put(record, "MARRIED", married_);
-    Put(record, "DREAM", std::string((dream_ ? dream_ : Job::Fallback())->GetID()));
-    Put(record, "JOB", std::string((job_ ? job_ : Job::Fallback())->GetID()));
-    Put(record, "AGE_UNIVERSITY", ageUniversity_);
-    Put(record, "AGE_JOB", ageJob_);
+    RecordTable().Write(record, *this, nullptr);
 }
 
 Json::Value Human::ToJsonData() {
@@ -143,100 +189,27 @@ Json::Value Human::ToJsonData() {
 
 namespace {
 
-// The keys of a person's record in jsoncpp's own order, matched against the
-// record's members in one walk (fields::Collect).
-enum Field {
-    F_ADVANTAGE,
-    F_AGE,
-    F_AGE_JOB,
-    F_AGE_UNIVERSITY,
-    F_ATTR1,
-    F_ATTR2,
-    F_ATTR3,
-    F_ATTR4,
-    F_DATA_ID,
-    F_DIFFICULT,
-    F_DREAM,
-    F_EXPENDITURE,
-    F_FACE,
-    F_FIRST_NAME,
-    F_HABIT,
-    F_HOBBY,
-    F_INCOME,
-    F_JOB,
-    F_LAST_NAME,
-    F_LIFE,
-    F_MARRIED,
-    F_MARRY_CONDITION,
-    F_PASS,
-    F_PREGNANCY,
-    F_PROPOSE_COUNT,
-    F_SEX,
-    F_TOGETHER,
-    F_TWIN_LEVEL,
-    F_TYPE,
-    F_COUNT
-};
-
-constexpr std::string_view kFieldKeys[F_COUNT] = {
-    "ADVANTAGE",     "AGE",        "AGE_JOB",  "AGE_UNIVERSITY",  "ATTR1",  "ATTR2",
-    "ATTR3",         "ATTR4",      "DATA_ID",  "DIFFICULT",       "DREAM",  "EXPENDITURE",
-    "FACE",          "FIRST_NAME", "HABIT",    "HOBBY",           "INCOME", "JOB",
-    "LAST_NAME",     "LIFE",       "MARRIED",  "MARRY_CONDITION", "PASS",   "PREGNANCY",
-    "PROPOSE_COUNT", "SEX",        "TOGETHER", "TWIN_LEVEL",      "TYPE"};
-static_assert(fields::InMemberOrder(kFieldKeys), "a person's keys must be in jsoncpp's member order");
-static_assert(static_cast<int>(F_COUNT) == static_cast<int>(Human::Record::kMembers),
-              "Human::Record holds one value per key");
+std::size_t memberOf(std::string_view key) {
+    return Human::RecordTable().IndexOf(key);
+}
 
 }  // namespace
 
 Human::Record::Record(const Json::Value& record) : record_(record) {
-    fields::Collect(record, kFieldKeys, members_);
+    RecordTable().Collect(record, members_);
 }
 
 std::string_view Human::Record::DataId() const {
-    return fields::AsText(*members_[F_DATA_ID]);
+    static const std::size_t at = memberOf("DATA_ID");
+    return fields::AsText(*members_[at]);
 }
 
 bool Human::Record::IsKnown() const {
-    return isKnownType(*members_[F_TYPE]);
+    static const std::size_t at = memberOf("TYPE");
+    return isKnownType(*members_[at]);
 }
 
 void Human::ReadRecord(const Record& record, GameData* game) {
-    using fields::AsBool;
-    using fields::AsIntIn;
-    const Json::Value* const* f = record.members_;
-    lastName_ = cutText(fields::AsText(*f[F_LAST_NAME]));
-    firstName_ = cutText(fields::AsText(*f[F_FIRST_NAME]));
-    // Values that pick a picture, a text or a table row stay inside their
-    // tables even when the file was damaged or written elsewhere. A kind that
-    // cannot be known is refused by IsKnownRecord before it gets here.
-    type_ = static_cast<TYPE>(AsIntIn(*f[F_TYPE], TYPE_HEAD, TYPE_SLAVE));
-    life_ = AsIntIn(*f[F_LIFE], 0, kAmountMax);
-    sex_ = AsBool(*f[F_SEX]);
-    age_ = AsIntIn(*f[F_AGE], 0, kAgeMax);
-    income_ = AsIntIn(*f[F_INCOME], -kAmountMax, kAmountMax);
-    expenditure_ = AsIntIn(*f[F_EXPENDITURE], -kAmountMax, kAmountMax);
-    marryCondition_ = AsIntIn(*f[F_MARRY_CONDITION], -kCountMax, kCountMax);
-    face_ = AsIntIn(*f[F_FACE], 0, kFaceMax);
-    difficult_ = AsIntIn(*f[F_DIFFICULT], 0, DIFFICULT_MAX);
-    pregnancy_ = AsIntIn(*f[F_PREGNANCY], 0, kPregnancyMax);
-    twinLevel_ = AsIntIn(*f[F_TWIN_LEVEL], 0, kCountMax);
-    proposeCount_ = AsIntIn(*f[F_PROPOSE_COUNT], 0, kCountMax);
-    // No hobby is a real value; a number that names none reads as that.
-    hobby_ = fields::AsInt(*f[F_HOBBY]);
-    if (hobby_ < HOBBY_NONE || hobby_ > HOBBY_MAX) hobby_ = HOBBY_NONE;
-    // Everybody has one advantage and one habit; there is no "none" to fall back to.
-    advantage_ = AsIntIn(*f[F_ADVANTAGE], 0, ADVANTAGE_MAX);
-    habit_ = AsIntIn(*f[F_HABIT], 0, HABIT_MAX);
-    const Field attrs[ATTR_COUNT] = {F_ATTR1, F_ATTR2, F_ATTR3, F_ATTR4};
-    for (int i = 0; i < ATTR_COUNT; ++i) attr_[i] = AsIntIn(*f[attrs[i]], 0, kAmountMax);
-    together_ = AsBool(*f[F_TOGETHER]);
-    passed_ = AsBool(*f[F_PASS]);
-    married_ = AsBool(*f[F_MARRIED]);
-    dream_ = resolveJob(game, fields::AsText(*f[F_DREAM]));
-    job_ = resolveJob(game, fields::AsText(*f[F_JOB]));
-    ageUniversity_ = AsIntIn(*f[F_AGE_UNIVERSITY], -1, kAgeMax);
-    ageJob_ = AsIntIn(*f[F_AGE_JOB], -1, kAgeMax);
+    RecordTable().Read(*this, record.members_, game);
     dataChanged_ = false;
 }

@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include <algorithm>
 #include <charconv>
 
 namespace recordtext {
@@ -38,28 +37,6 @@ void AppendString(std::string& out, std::string_view text) {
         writer.omitEndingLineFeed();
         out += writer.write(Json::Value(std::string(text)));
     }
-}
-
-Layout::Layout(std::vector<Field> fields) {
-    // std::string's order is the bytewise order jsoncpp keeps an object's keys in.
-    std::sort(fields.begin(), fields.end(),
-              [](const Field& a, const Field& b) { return std::string(a.key) < std::string(b.key); });
-    members_.reserve(fields.size());
-    for (const Field& field : fields) {
-        std::string prefix = members_.empty() ? "\"" : ",\"";
-        prefix += field.key;
-        prefix += "\":";
-        members_.push_back({std::move(prefix), field.write});
-    }
-}
-
-void Layout::Append(std::string& out, const Human& owner, const char* dataId) const {
-    out += '{';
-    for (const Member& member : members_) {
-        out += member.prefix;
-        member.write(out, owner, dataId);
-    }
-    out += '}';
 }
 
 }  // namespace recordtext

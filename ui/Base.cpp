@@ -77,6 +77,10 @@ void Base::ShowMenuButton(int slot, bool shown) {
     if (MenuLayer* menu = GetMenuLayer()) menu->SetMenuButtonVisible(slot, shown);
 }
 
+void Base::RefuseMenuButton(int slot, std::function<std::string()> reason) {
+    if (MenuLayer* menu = GetMenuLayer()) menu->SetMenuButtonRefusal(slot, std::move(reason));
+}
+
 void Base::EnableMenuButton(int slot, bool enabled) {
     if (MenuLayer* menu = GetMenuLayer()) menu->SetMenuButtonEnable(slot, enabled);
 }

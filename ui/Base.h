@@ -3,6 +3,7 @@
 // five-slot bottom bar, and the way back. Bottom-bar taps arrive in
 // doNotification as the button's name; "Back" and "OK" lead to the back scene
 // (the main screen with a 0.5 s fade unless the screen says otherwise).
+#include <functional>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -30,6 +31,8 @@ public:
     void SetMenuButton(COMMON_MENU button);
     void ShowMenuButton(int slot, bool shown);
     void EnableMenuButton(int slot, bool enabled);
+    // A tap on the slot's button while it is disabled shows the reason.
+    void RefuseMenuButton(int slot, std::function<std::string()> reason);
     void SetBackSceneID(int scene, int effect, int seconds);
     StatusLayer* GetStatusLayer();
     MenuLayer* GetMenuLayer();

@@ -59,7 +59,11 @@ void BaseListLayer::Refresh() {
 
 void BaseListLayer::TouchEvent(engine::Node* item) {
     auto* panel = dynamic_cast<BaseListPanel*>(item);
-    if (!touchable_ || !panel || !panel->IsEnabled()) return;
+    if (!touchable_ || !panel) return;
+    if (!panel->IsEnabled()) {
+        if (refused_) refused_(panel->GetData());
+        return;
+    }
     switch (touchType_) {
         case TOUCH_SELECT:
             Select(panel);

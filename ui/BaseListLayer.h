@@ -2,6 +2,7 @@
 // A scrolling grid with one panel per data object. A tap on an enabled panel
 // either reports it (select mode) or toggles its check mark and reports it
 // (check mode, with an optional limit on the checked panels).
+#include <functional>
 #include <vector>
 
 #include "ui/ScrollLayer.h"
@@ -16,6 +17,9 @@ public:
     // Reports the tapped panel to the list's owner.
     virtual void Select(BaseListPanel* panel) = 0;
     virtual void SetTouchable(bool touchable) { touchable_ = touchable; }
+    // Runs with the data of a disabled panel that was tapped, so the screen
+    // can say why it cannot be chosen.
+    void SetRefusalHandler(std::function<void(void*)> handler) { refused_ = std::move(handler); }
     // Re-evaluates every panel with CheckEnable.
     virtual void Refresh();
     // Hook for lists that enable or disable panels from the game state.
@@ -50,4 +54,5 @@ private:
     int listViewHeight_ = 0;
     int columns_ = 1;
     std::vector<void*> data_;
+    std::function<void(void*)> refused_;
 };

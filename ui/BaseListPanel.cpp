@@ -3,6 +3,8 @@
 #include "app/GameState.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "ui/NodeHelpers.h"
 
 bool BaseListPanel::init(const char* imageFile) {
@@ -32,9 +34,24 @@ bool BaseListPanel::Check() {
     return checked_;
 }
 
+namespace {
+
+void Dim(engine::Node* node, bool enabled) {
+    for (engine::Node* child : node->getChildren()) {
+        const bool text = dynamic_cast<engine::Label*>(child) != nullptr;
+        if (text || dynamic_cast<engine::Sprite*>(child) || dynamic_cast<engine::MenuItem*>(child)) {
+            const std::uint8_t faded =
+                text ? BaseListPanel::kDisabledTextOpacity : BaseListPanel::kDisabledPictureOpacity;
+            child->setOpacity(enabled ? 255 : faded);
+        }
+        Dim(child, enabled);
+    }
+}
+
+}  // namespace
+
 void BaseListPanel::Enable(bool enabled) {
     enabled_ = enabled;
-    std::uint8_t opacity = enabled ? 255 : 64;
-    setOpacity(opacity);
-    SetOpacityChildren(this, opacity);
+    setOpacity(255);
+    Dim(this, enabled);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // One panel of a list: an image with a check mark and an enabled state.
+#include <cstdint>
+
 #include "engine/scene/Sprite.h"
 
 class BaseListPanel : public engine::Sprite {
@@ -12,11 +14,16 @@ public:
     // Toggles the check mark; true when the panel is now checked.
     bool Check();
     bool IsChecked() const { return checked_; }
-    // A disabled panel is drawn at opacity 64, children included, and ignores taps.
+    // A disabled panel ignores taps (its list may say why). It stays a whole
+    // card so that its text keeps reading against it: its pictures fade to
+    // opacity 64 and its texts to kDisabledTextOpacity.
     void Enable(bool enabled);
     bool IsEnabled() const { return enabled_; }
 
     static constexpr int kCheckMarkTag = 0;
+    static constexpr std::uint8_t kDisabledPictureOpacity = 64;
+    // Dark text at this opacity on the light cards still stands out 4.5:1.
+    static constexpr std::uint8_t kDisabledTextOpacity = 150;
 
 protected:
     BaseListPanel() = default;

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void MenuLayer::SetMenuButton(int slot, const char* caption, const char* name) {
     }
     names_[slot] = name ? name : "";
     named_[slot] = true;
+    SetMenuButtonRefusal(slot, nullptr);
     CreateTextMenuItem(menu_, MenuItemDef(GameState::getInstance()->GetResource("MENU_BUTTON"))
                                   .Caption(caption)
                                   .At(SlotX(slot), 50)
@@ -81,6 +83,16 @@ void MenuLayer::SetMenuButtonEnable(int slot, bool enabled) {
         button->setEnabled(enabled);
         button->setOpacity(enabled ? 255 : 64);
     }
+}
+
+void MenuLayer::SetMenuButtonRefusal(int slot, std::function<std::string()> reason) {
+    if (!ValidSlot(slot)) return;
+    if (refusals_[slot]) menu_->removeChild(refusals_[slot], true);
+    refusals_[slot] = nullptr;
+    engine::MenuItem* button = GetButton(slot);
+    if (!button || !reason) return;
+    refusals_[slot] = refusal::Explain(button, getParent() ? getParent() : this, std::move(reason),
+                                       [this, slot] { return GetButton(slot); });
 }
 
 void MenuLayer::Enable(bool enabled) {

@@ -2,6 +2,7 @@
 // The bottom bar: five button slots over a translucent bar. A tapped button
 // never calls its screen: the bar posts "MENU" with the button's name, and
 // every living screen hears it.
+#include <functional>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -26,6 +27,9 @@ public:
     void SetMenuButtonVisible(int slot, bool shown);
     // A disabled button is drawn at opacity 64.
     void SetMenuButtonEnable(int slot, bool enabled);
+    // While the slot's button is disabled, a tap on it shows the reason
+    // (asked for at the tap). Setting the slot's button anew forgets it.
+    void SetMenuButtonRefusal(int slot, std::function<std::string()> reason);
     void Enable(bool enabled);
     // The callback of every button: posts "MENU" with the slot's name.
     void menuButtonPush(engine::Ref* sender);
@@ -46,4 +50,5 @@ private:
     engine::Menu* menu_ = nullptr;  // child
     std::string names_[kSlotCount];
     bool named_[kSlotCount] = {};
+    engine::MenuItem* refusals_[kSlotCount] = {};  // children of the menu
 };

@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "screens/conception/LevelBar.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 
 UpgradeLayer* UpgradeLayer::create(const char* name, int levelMax, const char* buttonImage,
                                    const char* disabledImage, const char* buttonText) {
@@ -54,6 +55,10 @@ bool UpgradeLayer::init(const char* name, int levelMax, const char* buttonImage,
                                            .Tag(TAG_BUTTON));
     if (!button_) return false;
     button_->setDisabledImage(disabled);
+    refusal::Explain(button_, this, [this] {
+        const int level = getter_ ? getter_() : 0;
+        return level >= levelMax_ ? refusal::Text("NOTICE_TOP_LEVEL") : refusal::GoldShort(GetCost(level));
+    });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/courtship/NewRelationshipLayer.h"
 #include "screens/courtship/SpotListLayer.h"
 #include "ui/GameSound.h"
+#include "ui/Refusal.h"
 
 engine::Scene* Hunting::scene() {
     return WrapInScene(create());
@@ -35,6 +36,14 @@ bool Hunting::setUp() {
     list_->setPosition(0, 100);
     list_->SetTouchType(BaseListLayer::TOUCH_SELECT);
     list_->SetSelectItemCommand(new SelectItemCommand(this));
+    list_->SetRefusalHandler([this](void* data) {
+        auto* place = static_cast<Spot*>(data);
+        if (!place) return;
+        // The gold first: the AP come back every year, gold may take longer.
+        std::string reason = refusal::GoldShort(place->GetCost());
+        if (reason.empty()) reason = refusal::ApShort(place->GetEnergy());
+        refusal::Tell(this, reason);
+    });
     addChild(list_, 1);
     engine::NotificationCenter::instance().addObserver(
         this, NewRelationshipLayer::kNotification,

@@ -18,6 +18,7 @@
 #include "ui/HumanPanel.h"
 #include "ui/MenuLayer.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -78,6 +79,7 @@ bool Propose::setUp(Human* woman) {
     SetMenuButton(0, Text("BACK"), "BackToFriendList");
     SetMenuButton(4, Text("PROPOSE_BUTTON"), "Propose");
     EnableMenuButton(4, game->GetPlayerAP() >= 1);
+    RefuseMenuButton(4, [] { return refusal::ApShort(1); });
     if (!employee) SetMenuButton(2, Text("DELETE_RELATIONSHIP"), "Delete");
 
     GameState* state = GameState::getInstance();

@@ -14,6 +14,7 @@
 #include "screens/courtship/Propose.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -136,6 +137,7 @@ void ProposeAnimation::ShowFailure() {
     ShowMenuButton(4, true);
     GameData* game = GameState::getGame();
     EnableMenuButton(0, game && game->GetPlayerAP() > 0);
+    RefuseMenuButton(0, [] { return refusal::ApShort(1); });
 }
 
 void ProposeAnimation::Marry() {

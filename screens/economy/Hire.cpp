@@ -12,6 +12,8 @@
 #include "screens/economy/EmployeeListLayer.h"
 #include "screens/economy/ShopRules.h"
 #include "ui/GameSound.h"
+#include "ui/Notice.h"
+#include "ui/Refusal.h"
 
 engine::Scene* Hire::scene() {
     return WrapInScene(create());
@@ -40,6 +42,10 @@ bool Hire::setUp() {
     list_->setPosition(0, 100);
     list_->SetTouchType(BaseListLayer::TOUCH_SELECT);
     list_->SetSelectItemCommand(new SelectItemCommand(this));
+    list_->SetRefusalHandler([this](void* data) {
+        if (auto* kind = static_cast<Employee*>(data))
+            refusal::Tell(this, refusal::GoldShort(kind->GetCost()));
+    });
     addChild(list_);
     engine::NotificationCenter::instance().addObserver(
         this, NewRelationshipLayer::kNotification,
@@ -70,6 +76,7 @@ void Hire::SelectItem(void* object) {
     PayGold(kind->GetCost());
     game->AddFamily(person);
     GameSound::getInstance()->PlayEffect(GameSound::SE_HIRE);
+    Notice::Show(this, HiredNotice(kind->GetName()));
     if (ShowPopup(person)) {
         ShowMenuButton(0, false);
         list_->SetTouchable(false);

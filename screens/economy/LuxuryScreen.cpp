@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 LuxuryScreen::LuxuryScreen(const char* switchCaption, const char* switchName, int switchScene)
@@ -60,4 +61,13 @@ void LuxuryScreen::AddButton(engine::Menu* menu, const char* captionId, int y, e
                                  .At(kTextX, y)
                                  .Color(engine::Color3B(0, 0, 0))
                                  .OnTap(std::move(trade)));
+}
+
+void LuxuryScreen::AddShortfall(int cost, int y) {
+    const std::string reason = refusal::GoldShort(cost);
+    if (reason.empty()) return;
+    if (engine::Label* label = CreateLabel(
+            content_,
+            LabelDef(reason.c_str()).At(kTextX, y).FontSize(24).Color(engine::Color3B(255, 214, 150))))
+        FitLabel(label, kTextWidth);
 }

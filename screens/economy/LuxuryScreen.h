@@ -2,7 +2,8 @@
 // What the luxury buying and selling screens share: the frame with Back in
 // slot 0 and the switch to the other screen in slot 4, and a content node
 // rebuilt from the game after every trade. Each screen lays out its own
-// home, car and art sections.
+// home, car and art sections; a BUY the gold does not reach shows instead
+// how much is missing.
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ protected:
     void AddLines(const std::vector<Line>& lines);
     // A trade button with the caption text; the trade rebuilds the screen itself.
     void AddButton(engine::Menu* menu, const char* captionId, int y, engine::MenuCallback trade);
+    // In place of a BUY button the gold does not reach: how much is missing.
+    void AddShortfall(int cost, int y);
 
 private:
     const char* switchCaption_;

@@ -9,6 +9,8 @@
 #include "screens/economy/ItemListLayer.h"
 #include "screens/economy/ShopRules.h"
 #include "ui/GameSound.h"
+#include "ui/Notice.h"
+#include "ui/Refusal.h"
 
 engine::Scene* Merchant::scene() {
     return WrapInScene(create());
@@ -33,6 +35,9 @@ bool Merchant::setUp() {
     list_->setPosition(0, 100);
     list_->SetTouchType(BaseListLayer::TOUCH_SELECT);
     list_->SetSelectItemCommand(new SelectItemCommand(this));
+    list_->SetRefusalHandler([this](void* data) {
+        if (auto* item = static_cast<Item*>(data)) refusal::Tell(this, refusal::GoldShort(item->GetCost()));
+    });
     addChild(list_);
     return true;
 }
@@ -47,6 +52,7 @@ void Merchant::SelectItem(void* object) {
     item->Effect();
     PayGold(item->GetCost());
     GameSound::getInstance()->PlayEffect(GameSound::SE_ITEM);
+    Notice::Show(this, BoughtNotice(item->GetName()));
     std::vector<Item*>& stock = game->GetMyItem();
     auto sold = std::find(stock.begin(), stock.end(), item);
     if (sold != stock.end()) stock.erase(sold);

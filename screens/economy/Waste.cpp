@@ -6,6 +6,7 @@
 #include "model/GameData.h"
 #include "screens/economy/ShopRules.h"
 #include "ui/GameSound.h"
+#include "ui/Notice.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -67,13 +68,18 @@ void Waste::BuildSections(engine::Menu* menu) {
         AddLines({{game->GetHomeName(home), 830}, {game->GetHomeCostText(home), 790}, {line, kHomeY}});
         if (CanBuyHome())
             AddButton(menu, "BUY", kHomeButtonY, [this](engine::Ref* sender) { BuyHome(sender); });
+        else
+            AddShortfall(game->GetHomeCost(home), kHomeButtonY);
     }
     const int car = game->GetCarLevel() + 1;
     if (car <= kTopLevel) {
         AddPicture(game->GetCarImageFilename(car), kCarY);
         std::snprintf(line, sizeof line, "%s + %d", Text("CHARM"), game->GetCarCharm(car));
         AddLines({{game->GetCarName(car), 560}, {game->GetCarCostText(car), 520}, {line, 480}});
-        if (CanBuyCar()) AddButton(menu, "BUY", kCarButtonY, [this](engine::Ref* sender) { BuyCar(sender); });
+        if (CanBuyCar())
+            AddButton(menu, "BUY", kCarButtonY, [this](engine::Ref* sender) { BuyCar(sender); });
+        else
+            AddShortfall(game->GetCarCost(car), kCarButtonY);
     }
     if (game->GetArtCount() <= kArtCountMax) {
         AddPicture(GameState::getInstance()->GetResource("ART"), kArtY);
@@ -81,7 +87,10 @@ void Waste::BuildSections(engine::Menu* menu) {
         AddLines({{line, 300},
                   {GameState::MoneyUnit(kArtPrice, GameState::MONEY_UNSIGNED), 260},
                   {Text("ART_DETAIL"), 230}});
-        if (CanBuyArt()) AddButton(menu, "BUY", kArtButtonY, [this](engine::Ref* sender) { BuyArt(sender); });
+        if (CanBuyArt())
+            AddButton(menu, "BUY", kArtButtonY, [this](engine::Ref* sender) { BuyArt(sender); });
+        else
+            AddShortfall(kArtPrice, kArtButtonY);
     }
 }
 
@@ -93,6 +102,7 @@ void Waste::BuyHome(engine::Ref*) {
     PayGold(cost);
     GameSound::getInstance()->PlayEffect(GameSound::SE_SUCCESS);
     Refresh();
+    Notice::Show(this, BoughtNotice(game->GetHomeName(game->GetHomeLevel())));
 }
 
 void Waste::BuyCar(engine::Ref*) {
@@ -103,6 +113,7 @@ void Waste::BuyCar(engine::Ref*) {
     PayGold(cost);
     GameSound::getInstance()->PlayEffect(GameSound::SE_SUCCESS);
     Refresh();
+    Notice::Show(this, BoughtNotice(game->GetCarName(game->GetCarLevel())));
 }
 
 void Waste::BuyArt(engine::Ref*) {
@@ -112,4 +123,5 @@ void Waste::BuyArt(engine::Ref*) {
     PayGold(kArtPrice);
     GameSound::getInstance()->PlayEffect(GameSound::SE_ITEM);
     Refresh();
+    Notice::Show(this, BoughtNotice(Text("ART_PIECE")));
 }

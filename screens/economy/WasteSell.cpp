@@ -4,9 +4,11 @@
 
 #include "app/GameState.h"
 #include "app/StringUtil.h"
-#include "ui/CustomMessageBox.h"
 #include "model/GameData.h"
+#include "screens/economy/ShopRules.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
+#include "ui/Notice.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -22,6 +24,11 @@ GameData* Game() {
 
 // The trades test what their buttons were shown for, so that a stray call
 // cannot take a level below 0 or sell art that is not there.
+// What the family owns, to tell whether a sale went through.
+long long Holdings() {
+    return Game()->GetHomeLevel() + 8LL * Game()->GetCarLevel() + 64LL * Game()->GetArtCount();
+}
+
 bool CanSellArt() {
     return Game()->GetArtCount() >= 1 && Game()->GetPlayerGold() <= kGoldForArtSale;
 }
@@ -84,7 +91,11 @@ std::string WasteSell::SaleQuestion(const std::string& what, int price) {
 }
 
 void WasteSell::AskSale(const std::string& what, int price, void (WasteSell::*sell)(engine::Ref*)) {
-    CustomMessageBox::Ask(this, SaleQuestion(what, price), kSaleBox, [this, sell] { (this->*sell)(nullptr); });
+    CustomMessageBox::Ask(this, SaleQuestion(what, price), kSaleBox, [this, sell, what, price] {
+        const long long before = Holdings();
+        (this->*sell)(nullptr);
+        if (Holdings() != before) Notice::Show(this, SoldNotice(what, price));
+    });
 }
 
 void WasteSell::SellHome(engine::Ref*) {

@@ -128,20 +128,21 @@ bool MainMenu::AddButtons(engine::Menu* menu) {
         int y;
         void (MainMenu::*tap)(engine::Ref*);
         bool works;
+        const char* whyNot;  // told when a dimmed button is tapped
     };
     const Button buttons[] = {
-        {"HUNTING_BUTTON", 110, 350, &MainMenu::MenuHunting, true},
-        {"PROPOSE_BUTTON", 320, 350, &MainMenu::MenuFriend, true},
-        {"SEX_BUTTON", 530, 350, &MainMenu::MenuSex, game->GetPlayerHealth() > 0},
-        {"MERCHANT_BUTTON", 110, 250, &MainMenu::MenuMerchant, true},
-        {"HIRE_BUTTON", 320, 250, &MainMenu::MenuHire, true},
-        {"WASTE_BUTTON", 530, 250, &MainMenu::MenuWaste, true},
-        {"JUDGE_BUTTON", 110, 150, &MainMenu::MenuJudge, true},
-        {"FAMILY_TREE_BUTTON", 320, 150, &MainMenu::MenuGenealogy, true},
-        {"PROJECT_BUTTON", 530, 150, &MainMenu::MenuProject, !game->IsProjectDone()},
-        {"FAMILY_BUTTON", 110, 50, &MainMenu::MenuFamily, true},
-        {"END_BUTTON", 320, 50, &MainMenu::MenuTurnEnd, true},
-        {"SYSTEM_BUTTON", 530, 50, &MainMenu::MenuSystem, true},
+        {"HUNTING_BUTTON", 110, 350, &MainMenu::MenuHunting, true, nullptr},
+        {"PROPOSE_BUTTON", 320, 350, &MainMenu::MenuFriend, true, nullptr},
+        {"SEX_BUTTON", 530, 350, &MainMenu::MenuSex, game->GetPlayerHealth() > 0, "NOTICE_NO_HEALTH"},
+        {"MERCHANT_BUTTON", 110, 250, &MainMenu::MenuMerchant, true, nullptr},
+        {"HIRE_BUTTON", 320, 250, &MainMenu::MenuHire, true, nullptr},
+        {"WASTE_BUTTON", 530, 250, &MainMenu::MenuWaste, true, nullptr},
+        {"JUDGE_BUTTON", 110, 150, &MainMenu::MenuJudge, true, nullptr},
+        {"FAMILY_TREE_BUTTON", 320, 150, &MainMenu::MenuGenealogy, true, nullptr},
+        {"PROJECT_BUTTON", 530, 150, &MainMenu::MenuProject, !game->IsProjectDone(), "NOTICE_PROJECT_DONE"},
+        {"FAMILY_BUTTON", 110, 50, &MainMenu::MenuFamily, true, nullptr},
+        {"END_BUTTON", 320, 50, &MainMenu::MenuTurnEnd, true, nullptr},
+        {"SYSTEM_BUTTON", 530, 50, &MainMenu::MenuSystem, true, nullptr},
     };
     for (const Button& button : buttons) {
         engine::MenuItemImage* item =
@@ -153,6 +154,8 @@ bool MainMenu::AddButtons(engine::Menu* menu) {
             item->setCallback([this, tap](engine::Ref* sender) { (this->*tap)(sender); });
         } else {
             item->setOpacity(kButtonOpacityDimmed);
+            const std::string why = state->GetSystemString(button.whyNot);
+            item->setCallback([this, why](engine::Ref*) { Notice::Show(this, why); });
         }
     }
     return true;
@@ -292,8 +295,9 @@ void MainMenu::keyBackClicked() {
     if (!backPressed_) {
         backPressed_ = true;
         Notice::Show(this, GameState::getInstance()->GetSystemString("NOTICE_BACK_AGAIN"));
-        engine::Action* forget = engine::Sequence::create(engine::DelayTime::create(Notice::kSeconds),
-                                                          engine::CallFunc::create([this] { backPressed_ = false; }));
+        engine::Action* forget =
+            engine::Sequence::create(engine::DelayTime::create(Notice::kSeconds),
+                                     engine::CallFunc::create([this] { backPressed_ = false; }));
         forget->setTag(kBackWindowAction);
         runAction(forget);
         return;

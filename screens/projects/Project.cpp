@@ -9,6 +9,7 @@
 #include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectRules.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -138,6 +139,10 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
         panel->setCallback([this, open](engine::Ref* sender) { (this->*open)(sender); });
     } else {
         panel->setEnabled(false);
+        // The requirement first: gold alone would not open the row.
+        const std::string reason =
+            ready ? refusal::GoldShort(cost) : refusal::Text("PROJECT_REQUEST_" + number);
+        refusal::Explain(panel, this, [reason] { return reason; });
     }
     return true;
 }

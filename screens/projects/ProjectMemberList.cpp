@@ -11,6 +11,7 @@
 #include "screens/projects/ProjectOrder.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 engine::Scene* ProjectMemberList::scene(PROJECT_TYPE type) {
@@ -36,6 +37,9 @@ bool ProjectMemberList::setUp(PROJECT_TYPE type) {
     SetMenuButton(COMMON_BACK);
     SetMenuButton(kStartSlot, state->GetSystemString("START"), "START");
     EnableMenuButton(kStartSlot, false);
+    // Until the team is complete START says what the project asks for.
+    RefuseMenuButton(kStartSlot,
+                     [this] { return refusal::Text("PROJECT_REQUEST_" + std::to_string(type_ + 1)); });
 
     switch (type_) {
         case PT_IDOL:

@@ -19,6 +19,7 @@
 #include "screens/SceneTable.h"
 #include "screens/front/Logo.h"
 #include "ui/CustomMessageBox.h"
+#include "ui/Notice.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -135,6 +136,11 @@ std::string FrontFixture::boxMessage() const {
 void FrontFixture::answerBox(bool yes) {
     tap(yes ? 220.0f : 420.0f, 420.0f);
     stepFrames(2);
+}
+
+std::string FrontFixture::noticeText() const {
+    Notice* notice = shown<Notice>();
+    return notice ? notice->GetText() : "";
 }
 
 std::string FrontFixture::savedGame(int slot) {

@@ -49,6 +49,13 @@ protected:
         collect<T>(shownScene(), found);
         return found;
     }
+    // Every node of type T below `node`, depth first.
+    template <class T>
+    static std::vector<T*> allBelow(engine::Node* node) {
+        std::vector<T*> found;
+        collect<T>(node, found);
+        return found;
+    }
     template <class T>
     T* shown() const {
         std::vector<T*> found = allShown<T>();
@@ -64,6 +71,8 @@ protected:
     std::string boxMessage() const;
     // Taps YES or NO of the open box and lets two frames pass.
     void answerBox(bool yes);
+    // The text of the notice over the shown screen; empty when none is up.
+    std::string noticeText() const;
     // Writes the running game to the slot it was started in and returns the
     // file: the same text before and after means nothing of the game changed.
     std::string savedGame(int slot = 0);

@@ -122,13 +122,16 @@ TEST_F(MainMenuTest, SexAndProjectButtonsWorkOnlyWhenAllowed) {
         engine::Vec2 button;
         int scene;
         bool works;
+        const char* why;  // the notice a dimmed button shows
     };
+    // clang-format off
     const Case cases[] = {
-        {"no health: no wives", 0, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, false},
-        {"health 1: the wife list", 1, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, true},
-        {"project run this year", 1, true, {530, 150}, SceneManager::SCENE_PROJECT, false},
-        {"no project yet", 1, false, {530, 150}, SceneManager::SCENE_PROJECT, true},
+        {"no health: no wives", 0, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, false, "NOTICE_NO_HEALTH"},
+        {"health 1: the wife list", 1, false, {530, 350}, SceneManager::SCENE_WIFE_LIST, true, nullptr},
+        {"project run this year", 1, true, {530, 150}, SceneManager::SCENE_PROJECT, false, "NOTICE_PROJECT_DONE"},
+        {"no project yet", 1, false, {530, 150}, SceneManager::SCENE_PROJECT, true, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stubbed().clear();
@@ -143,6 +146,7 @@ TEST_F(MainMenuTest, SexAndProjectButtonsWorkOnlyWhenAllowed) {
         stepFrames(1);
         EXPECT_EQ(requests(c.scene), c.works ? 1 : 0);
         EXPECT_EQ(shown<MainMenu>() == nullptr, c.works);
+        EXPECT_EQ(noticeText(), c.why ? text(c.why) : "");
     }
 }
 

@@ -4,6 +4,7 @@
 // by eye.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Fonts.h"
@@ -39,7 +40,7 @@ protected:
     void check(const std::string& name, engine::Node* top) {
         SCOPED_TRACE(name);
         ASSERT_NE(top, nullptr);
-        looktest::ExpectTextsClear(top);
+        for (const std::string& fault : looktest::LayoutFaults(top)) ADD_FAILURE() << fault;
         screenshot("shots/notices/" + std::string(GetParam().code) + "-" + name + ".png");
     }
     // A notice is looked at once it has faded in.
@@ -74,6 +75,63 @@ TEST_P(NoticeLookTest, TheQuestions) {
         stepFrames(1);
         check(sale.name, shown<CustomMessageBox>());
     }
+}
+
+TEST_P(NoticeLookTest, WhatATapDidAndWhyItDidNothing) {
+    auto gold = [this](int amount) { game()->AddPlayerGold(amount - game()->GetPlayerGold()); };
+    struct Shot {
+        const char* name;
+        std::function<void()> play;
+    };
+    const Shot shots[] = {
+        {"bought-item",
+         [&] {
+             gold(1000000);
+             goTo(SceneManager::SCENE_MERCHANT);
+             tap(320, 825);
+         }},
+        {"hired",
+         [&] {
+             gold(1000000);
+             goTo(SceneManager::SCENE_HIRE);
+             tap(320, 825);
+         }},
+        {"gold-short",
+         [&] {
+             gold(10);
+             goTo(SceneManager::SCENE_MERCHANT);
+             tap(320, 825);
+         }},
+        {"bought-home",
+         [&] {
+             gold(100000000);
+             goTo(SceneManager::SCENE_WASTE);
+             tap(450, 660);
+         }},
+        {"no-health",
+         [&] {
+             game()->SetPlayerHealth(0);
+             goTo(SceneManager::SCENE_MAIN_MENU);
+             tap(530, 350);
+         }},
+        {"project-done",
+         [&] {
+             game()->SetProjectDone(true);
+             goTo(SceneManager::SCENE_MAIN_MENU);
+             tap(530, 150);
+         }},
+    };
+    for (const Shot& shot : shots) {
+        shot.play();
+        checkNotice(shot.name);
+        stepSeconds(Notice::kSeconds);
+    }
+    // No BUY button the gold does not reach: the missing amount stands in its place.
+    gold(10);
+    goTo(SceneManager::SCENE_WASTE);
+    stepFrames(1);
+    for (const std::string& fault : looktest::LayoutFaults(shownScene())) ADD_FAILURE() << fault;
+    screenshot("shots/notices/" + std::string(GetParam().code) + "-luxury-short.png");
 }
 
 TEST_P(NoticeLookTest, TheBackKeyOnTheMainScreen) {

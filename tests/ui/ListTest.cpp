@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include "app/GameState.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/BaseListPanel.h"
 #include "ui/HumanListLayer.h"
@@ -180,22 +182,38 @@ TEST_F(ListTest, CheckModeHonoursItsLimitAndReportsEveryToggle) {
     EXPECT_EQ(row1->getChildByTag(BaseListPanel::kCheckMarkTag), nullptr);
 }
 
-TEST_F(ListTest, ADisabledPanelIsDimAndIgnoresTapsInBothModes) {
+TEST_F(ListTest, ADisabledPanelFadesItsPicturesNotItsCardIgnoresTapsAndReportsThem) {
     for (BaseListLayer::TouchType type : {BaseListLayer::TOUCH_SELECT, BaseListLayer::TOUCH_CHECK}) {
         SCOPED_TRACE(type);
         picker.picked.clear();
         HumanListLayer* list = showList(3, type);
+        std::vector<void*> refused;
+        list->SetRefusalHandler([&](void* data) { refused.push_back(data); });
         auto* panel = dynamic_cast<BaseListPanel*>(list->GetTouchItemArray()[1].get());
         panel->Enable(false);
-        EXPECT_EQ(panel->getDisplayedOpacity(), 64);
-        for (engine::Node* child : panel->getChildren()) EXPECT_EQ(child->getDisplayedOpacity(), 64);
+        EXPECT_EQ(panel->getDisplayedOpacity(), 255) << "the card stays whole, so its text reads against it";
+        std::vector<engine::Label*> labels;
+        std::vector<engine::Sprite*> pictures;
+        for (engine::Node* child : panel->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child))
+                labels.push_back(label);
+            else if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                pictures.push_back(sprite);
+        }
+        ASSERT_FALSE(labels.empty());
+        for (engine::Label* label : labels)
+            EXPECT_EQ(label->getOpacity(), BaseListPanel::kDisabledTextOpacity);
+        for (engine::Sprite* picture : pictures)
+            EXPECT_EQ(picture->getOpacity(), BaseListPanel::kDisabledPictureOpacity);
         press(320, rowY(1), 50);
         EXPECT_TRUE(picker.picked.empty());
         EXPECT_EQ(list->GetCheckCount(), 0);
+        EXPECT_EQ(refused, pickedRows({1})) << "the screen hears of the refused tap, to say why";
         panel->Enable(true);
-        EXPECT_EQ(panel->getOpacity(), 255);
+        for (engine::Label* label : labels) EXPECT_EQ(label->getOpacity(), 255);
         press(320, rowY(1), 50);
         EXPECT_EQ(picker.picked, pickedRows({1}));
+        EXPECT_EQ(refused.size(), 1u);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "screens/conception/SpermUpgradeLayer.h"
 #include "screens/conception/UpgradeLayer.h"
 #include "tests/screens/conception/ConceptionFixture.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -91,9 +92,10 @@ TEST_F(SpermUpgradeTest, BuyingTakesTheGoldAndEveryRowFollows) {
     EXPECT_EQ(price(POWER), Money(10000));
     for (Stat stat : {POWER, SPEED, SHIELD}) EXPECT_FALSE(enabled(stat)) << stat;
 
-    // A disabled button buys nothing.
+    // A disabled button buys nothing, and says how much is missing.
     buy(SPEED);
     EXPECT_EQ(game()->GetSpermSpeed(), 1);
+    EXPECT_EQ(noticeText(), refusal::GoldShort(3000));
 
     // A stat at level 0 (only in data no new game makes) goes to 1 for free.
     game()->SetSpermShield(0);
@@ -114,6 +116,8 @@ TEST_F(SpermUpgradeTest, TheLastStepStopsAtTheTop) {
     EXPECT_EQ(price(SPEED), Money(0));
     EXPECT_FALSE(enabled(SPEED));
     EXPECT_EQ(game()->GetPlayerGold(), 0);
+    buy(SPEED);
+    EXPECT_EQ(noticeText(), text("NOTICE_TOP_LEVEL"));
 }
 
 TEST_F(SpermUpgradeTest, BackGoesToTheWifeListAndTheNextRoundUsesTheLevels) {

@@ -2,6 +2,7 @@
 // be afforded, and the pop-up that holds the screen until it is touched.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/GameData.h"
@@ -11,6 +12,8 @@
 #include "screens/courtship/SpotListLayer.h"
 #include "screens/courtship/SpotListPanel.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
+#include "ui/Notice.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -35,6 +38,35 @@ protected:
     static float cellX(int i) { return 160.0f + (i % 2) * 320.0f; }
     static float cellY(int i) { return 735.0f - (i / 2) * 250.0f; }
 };
+
+TEST_F(HuntingTest, ATapOnAPlaceOutOfReachSaysWhatIsMissing) {
+    std::vector<Spot*> open;
+    game()->GetEnableSpot(open, game()->GetMe());
+    std::size_t dear = 0;  // the first place that takes more than one AP
+    while (dear < open.size() && open[dear]->GetEnergy() < 2) ++dear;
+    ASSERT_LT(dear, open.size());
+    const Spot* place = open[dear];
+    struct Case {
+        const char* what;
+        int gold, ap;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"gold short, AP too: the gold is named", place->GetCost() - 1, 0, "Not enough gold: 1 gold short"},
+        {"AP short", place->GetCost(), place->GetEnergy() - 1,
+         "Not enough AP: this needs " + std::to_string(place->GetEnergy())},
+        {"no AP at all", place->GetCost(), 0,
+         "Not enough AP: this needs " + std::to_string(place->GetEnergy())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPurse(c.gold, c.ap);
+        ASSERT_NE(openScreen(), nullptr);
+        tap(cellX(static_cast<int>(dear)), cellY(static_cast<int>(dear)));
+        EXPECT_TRUE(game()->GetGirlfriend().empty());
+        EXPECT_EQ(noticeText(), c.notice);
+    }
+}
 
 TEST_F(HuntingTest, TheGridOffersThePlacesOpenToTheHeadInCatalogueOrder) {
     std::vector<Spot*> open;
@@ -80,10 +112,11 @@ TEST_F(HuntingTest, AVisitThatSpendsTheLastGoldAndApLeavesEveryOtherPlaceDisable
         SCOPED_TRACE(panel->GetSpot()->GetName());
         const bool free = panel->GetSpot()->GetCost() == 0 && panel->GetSpot()->GetEnergy() == 0;
         EXPECT_EQ(panel->IsEnabled(), free);
-        EXPECT_EQ(panel->getOpacity(), free ? 255 : 64);
     }
     tap(cellX(0), cellY(0));
     EXPECT_EQ(game()->GetGirlfriend().size(), 1u) << "a disabled place cannot be visited";
+    ASSERT_NE(Notice::Current(screen), nullptr);
+    EXPECT_EQ(Notice::Current(screen)->GetText(), refusal::GoldShort(first->GetCost())) << "it says why";
 }
 
 TEST_F(HuntingTest, WhileThePopUpIsUpTapsOnTheListAndTheHiddenBackDoNothing) {

@@ -204,6 +204,7 @@ TEST_F(ProposeTest, WithoutApThereIsNoProposal) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(menuButtonEnabled(4));
     tapMenu(4);
+    EXPECT_EQ(noticeText(), t("NOTICE_NO_AP")) << "the dimmed button says why";
     screen->doNotification("Propose");  // even when asked directly
     settle();
     EXPECT_EQ(requests(SceneManager::SCENE_PROPOSE_ANIMATION), 0);

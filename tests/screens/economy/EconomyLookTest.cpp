@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/render/Fonts.h"
+#include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "screens/economy/Hire.h"
+#include "tests/screens/Contrast.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/economy/EconomyFixture.h"
+#include "ui/BaseListPanel.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -65,6 +68,37 @@ TEST_P(EconomyLookTest, HiringAndItsPopUp) {
     // The pop-up covers the list: only its own texts are looked at.
     looktest::ExpectTextsClear(screen->GetPopup());
     screenshot("shots/economy/" + std::string(GetParam().code) + "-hire-popup.png");
+}
+
+// Rows the gold does not reach are faded, yet each of their texts keeps 4.5:1
+// against the card it is printed on, as drawn: the lightest pixel of the
+// text's box is the card, the darkest the ink.
+TEST_P(EconomyLookTest, RowsTheGoldDoesNotReachStayReadable) {
+    startWithGold(0, GetParam().id);
+    for (int scene : {SceneManager::SCENE_MERCHANT, SceneManager::SCENE_HIRE}) {
+        SCOPED_TRACE(scene);
+        goTo(scene);
+        stepFrames(1);
+        int dimmed = 0;
+        for (BaseListPanel* row : rows()) {
+            if (row->IsEnabled()) continue;  // free items stay on offer
+            ++dimmed;
+            for (engine::Label* label : allBelow<engine::Label>(row)) {
+                SCOPED_TRACE(label->getString());
+                const engine::Rect box = worldBox(label);
+                engine::Color4B card(0, 0, 0, 255), ink(255, 255, 255, 255);
+                for (float y = box.minY() + 1; y < box.maxY() - 1; y += 1)
+                    for (float x = box.minX() + 1; x < box.maxX() - 1; x += 1) {
+                        const engine::Color4B p = pixelAt(x, y);
+                        if (looktest::RelativeLuminance(p) > looktest::RelativeLuminance(card)) card = p;
+                        if (looktest::RelativeLuminance(p) < looktest::RelativeLuminance(ink)) ink = p;
+                    }
+                EXPECT_GE(looktest::Contrast(card, ink), looktest::kReadableContrast);
+            }
+        }
+        EXPECT_GT(dimmed, 0);
+    }
+    screenshot("shots/economy/" + std::string(GetParam().code) + "-merchant-nothing-affordable.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EconomyLookTest, ::testing::ValuesIn(kLanguages), LanguageName);

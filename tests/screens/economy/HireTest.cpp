@@ -15,6 +15,7 @@
 #include "model/Human.h"
 #include "screens/economy/EmployeeListLayer.h"
 #include "screens/economy/Hire.h"
+#include "screens/economy/ShopRules.h"
 #include "tests/screens/economy/EconomyFixture.h"
 #include "ui/BaseListPanel.h"
 #include "ui/MenuLayer.h"
@@ -76,6 +77,7 @@ TEST_F(HireTest, EachKindCostsItsPriceAndJoinsTheFamilyWithItsPay) {
         EXPECT_EQ(hired->GetExpenditure(), c.pay) << "the yearly pay the row showed";
         EXPECT_EQ(rowOf(c.id), -1) << "one of each kind a year";
         EXPECT_TRUE(shows(hired->GetName() + text("HIRE_END")));
+        EXPECT_EQ(noticeText(), HiredNotice(text(c.id))) << "over the pop-up";
         GameState::getInstance()->DeleteGame();
     }
 }
@@ -85,13 +87,11 @@ TEST_F(HireTest, TheGoldDecidesWhichKindsAreOffered) {
     Hire* screen = open();
     std::vector<BaseListPanel*> panels = rows();
     ASSERT_EQ(panels.size(), 3u);
-    for (BaseListPanel* panel : panels) {
-        EXPECT_FALSE(panel->IsEnabled());
-        EXPECT_EQ(panel->getOpacity(), 64);
-    }
+    for (BaseListPanel* panel : panels) EXPECT_FALSE(panel->IsEnabled());
     tapRow(rowOf("JOB_MAID"));
     EXPECT_EQ(game()->GetPlayerGold(), 9999);
     EXPECT_EQ(screen->GetPopup(), nullptr);
+    EXPECT_EQ(noticeText(), "Not enough gold: 1 gold short");
 
     setGold(35000);  // the maid and the tutor, but not both
     open();

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "model/GameData.h"
+#include "screens/economy/ShopRules.h"
 #include "screens/economy/Waste.h"
 #include "screens/economy/WasteSell.h"
 #include "tests/screens/economy/EconomyFixture.h"
@@ -93,6 +94,7 @@ TEST_F(LuxuryTest, ABuyButtonNeedsTheWholePrice) {
     openShop();
     EXPECT_EQ(tradeButtonAt(kHomeButton), nullptr);
     EXPECT_TRUE(shows(game()->GetHomeName(1))) << "the section stays, without its button";
+    EXPECT_TRUE(shows("Not enough gold: 1 gold short")) << "and says why in its place";
     tap(450, kHomeButton);
     EXPECT_EQ(game()->GetHomeLevel(), 0);
     EXPECT_EQ(game()->GetPlayerGold(), homeCost - 1);
@@ -100,6 +102,9 @@ TEST_F(LuxuryTest, ABuyButtonNeedsTheWholePrice) {
     setGold(homeCost);
     openShop();
     EXPECT_NE(tradeButtonAt(kHomeButton), nullptr);
+    EXPECT_FALSE(shows("Not enough gold: 1 gold short"));
+    tap(450, kHomeButton);
+    EXPECT_EQ(noticeText(), BoughtNotice(game()->GetHomeName(1)));
 }
 
 TEST_F(LuxuryTest, AHomeRaisesHappinessAndCharmIsShown) {
@@ -166,7 +171,8 @@ TEST_F(LuxuryTest, EverySaleAsksFirstNamingWhatGoesAndForHowMuch) {
         tap(450, static_cast<float>(c.button));
         EXPECT_EQ(boxMessage(), WasteSell::SaleQuestion(c.name, c.price));
         EXPECT_NE(boxMessage().find(c.name), std::string::npos);
-        EXPECT_NE(boxMessage().find(GameState::MoneyUnit(c.price, GameState::MONEY_UNSIGNED)), std::string::npos);
+        EXPECT_NE(boxMessage().find(GameState::MoneyUnit(c.price, GameState::MONEY_UNSIGNED)),
+                  std::string::npos);
         answerBox(false);
         EXPECT_EQ(boxMessage(), "");
         EXPECT_EQ((g->*c.count)(), count);
@@ -177,6 +183,7 @@ TEST_F(LuxuryTest, EverySaleAsksFirstNamingWhatGoesAndForHowMuch) {
         answerBox(true);
         EXPECT_EQ((g->*c.count)(), count - 1);
         EXPECT_EQ(g->GetPlayerGold(), gold + c.price);
+        EXPECT_EQ(noticeText(), SoldNotice(c.name, c.price));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "screens/economy/ShopRules.h"
 #include "tests/screens/economy/EconomyFixture.h"
 #include "ui/BaseListPanel.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -97,6 +98,7 @@ TEST_F(MerchantTest, EveryItemIsPaidForAndDoesWhatItSays) {
         EXPECT_EQ(after.income - before.income, c.income);
         EXPECT_EQ(after.expenditure - before.expenditure, c.expenditure);
         EXPECT_EQ(onSale(c.id), nullptr) << "bought once a year";
+        EXPECT_EQ(noticeText(), BoughtNotice(text(c.id)));
         EXPECT_EQ(rows().size(), game()->GetMyItem().size());
         GameState::getInstance()->DeleteGame();
     }
@@ -112,11 +114,14 @@ TEST_F(MerchantTest, ARowIsOnOfferFromExactlyItsPriceAndDimsWhenThePurchaseLeave
     EXPECT_TRUE(panels[tonic]->IsEnabled());
     EXPECT_TRUE(panels[drink]->IsEnabled());
     EXPECT_FALSE(panels[planner]->IsEnabled());
-    EXPECT_EQ(panels[planner]->getOpacity(), 64);
 
-    tapRow(planner);  // too dear: nothing happens
+    tapRow(planner);  // too dear: nothing is bought, and it says by how much
     EXPECT_EQ(game()->GetPlayerGold(), 3000);
     EXPECT_NE(onSale("ITEM_PLANNER"), nullptr);
+    EXPECT_EQ(noticeText(), refusal::GoldShort(onSale("ITEM_PLANNER")->GetCost()));
+    EXPECT_NE(noticeText().find(
+                  GameState::MoneyUnit(onSale("ITEM_PLANNER")->GetCost() - 3000, GameState::MONEY_UNSIGNED)),
+              std::string::npos);
 
     setGold(2999);  // one gold short of the tonic
     open();

@@ -16,6 +16,7 @@
 #include "tests/screens/projects/ProjectsFixture.h"
 #include "ui/HumanListLayer.h"
 #include "ui/HumanListPanel.h"
+#include "ui/Refusal.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -106,7 +107,18 @@ TEST_F(ProjectListTest, ARowOpensOnlyWhenTheFamilyCanPayAndStaffIt) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isEnabled(), c.opens);
         const std::string number[] = {"1", "2", "3", "4", "7", "8"};
-        EXPECT_EQ(Has(rowTexts(c.row), text(("PROJECT_REQUEST_" + number[c.row]).c_str())), c.requestShown);
+        const std::string request = text(("PROJECT_REQUEST_" + number[c.row]).c_str());
+        EXPECT_EQ(Has(rowTexts(c.row), request), c.requestShown);
+        if (!c.opens) {
+            // A closed row tapped says why: what it needs first, else the gold missing.
+            const engine::Rect box = worldBox(panel);
+            tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
+            const int types[] = {ProjectKinds::PT_IDOL,   ProjectKinds::PT_GOD,    ProjectKinds::PT_WAR,
+                                 ProjectKinds::PT_SANSAM, ProjectKinds::PT_ROCKET, -1};
+            const int cost = types[c.row] < 0 ? 0 : projects::Cost(types[c.row], *game());
+            EXPECT_EQ(noticeText(), c.requestShown ? request : refusal::GoldShort(cost));
+            EXPECT_FALSE(noticeText().empty());
+        }
     }
 }
 

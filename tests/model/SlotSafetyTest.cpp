@@ -65,6 +65,7 @@ TEST_F(SlotSafetyTest, AFailureAtAnyCallKeepsTheOldGame) {
     for (std::size_t failAt = 0; failAt < calls.size(); ++failAt) {
         SCOPED_TRACE(std::string("failing ") + safefile::StepName(calls[failAt].step));
         saveGameAged(30);
+        const std::string old = readFile(dataPath("save.json"));
         std::size_t n = 0;
         safefile::SetFaultHook([&](safefile::Step, const std::string&) { return n++ != failAt; });
         saveGameAged(31);
@@ -72,6 +73,12 @@ TEST_F(SlotSafetyTest, AFailureAtAnyCallKeepsTheOldGame) {
         const bool folderSync = calls[failAt].step == safefile::Step::SyncFolder;
         // Only a failed folder sync comes after the new file is in place.
         EXPECT_EQ(folderSync, !game()->IsSaveFailed());
+        // The old file is where the game looks first, byte for byte: a failed
+        // rename puts it back from its previous copy's name.
+        if (!folderSync) {
+            EXPECT_EQ(old, readFile(dataPath("save.json")));
+            EXPECT_EQ(GameData::SLOT_SAVED, game()->GetSlotState());
+        }
         EXPECT_EQ(folderSync ? 31 : 30, loadedAge());
         EXPECT_FALSE(std::filesystem::exists(dataPath("save.json.tmp")));
     }

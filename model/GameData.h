@@ -202,6 +202,14 @@ public:
     // Appends the slot's summary ("<last><first>(<age>)"); false when the slot
     // holds no game (of this version or a newer one), and then nothing is appended.
     static bool LoadInfo(std::string& text);
+    // How far the slot's game has come: its generation (0 for the founder),
+    // year and gold. False, leaving them alone, when it holds no game.
+    struct SlotProgress {
+        int generation = 0;
+        int years = 0;
+        int gold = 0;
+    };
+    static bool LoadProgress(SlotProgress& progress);
 
     // --- possessions (levels 0..7)
     int GetHomeLevel() const { return homeLevel_; }

@@ -278,6 +278,20 @@ bool GameData::IsKeptFile(const std::string& path) {
     return saveslot::WorthKeeping(path);
 }
 
+bool GameData::LoadProgress(SlotProgress& progress) {
+    const saveslot::Contents slot = saveslot::Read(slotName());
+    if (!saveslot::FindHead(slot.document)) return false;
+    // The last PLAYER record counts, as it does when the game loads.
+    const Json::Value* player = nullptr;
+    for (const Json::Value& record : slot.document)
+        if (fields::TextOf(record, "DATA_ID") == "PLAYER") player = &record;
+    if (!player) return true;
+    progress.generation = fields::IntIn(*player, "GENERATION", 0, kSaveCountMax);
+    progress.years = fields::IntIn(*player, "YEARS", 0, kGoldMax);
+    progress.gold = fields::IntIn(*player, "GOLD", -kGoldMax, kGoldMax);
+    return true;
+}
+
 bool GameData::LoadInfo(std::string& text) {
     const saveslot::Contents slot = saveslot::Read(slotName());
     const Json::Value* head = saveslot::FindHead(slot.document);

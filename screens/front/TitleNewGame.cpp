@@ -72,6 +72,14 @@ void TitleNewGame::StopObserving() {
     engine::NotificationCenter::instance().removeObserver(this, kImportBox);
 }
 
+std::string TitleNewGame::ProgressText(const GameData::SlotProgress& progress) {
+    std::string text = GameState::getInstance()->GetSystemString("SLOT_DETAIL");
+    ReplaceString(text, "%1", progress.generation + 1);
+    ReplaceString(text, "%2", progress.years + 1);
+    ReplaceString(text, "%3", GameState::MoneyUnit(progress.gold, GameState::MONEY_MINUS_ONLY));
+    return text;
+}
+
 std::string TitleNewGame::SlotCaption(int state) {
     GameState* game = GameState::getInstance();
     std::string summary;
@@ -174,6 +182,19 @@ bool TitleNewGame::setUp(int mode) {
                                      .Color(black)
                                      .OnTap(this, callback)
                                      .Tag(kFirstSlotTag + s));
+        // How far the game has come, in the room below its button.
+        GameData::SlotProgress progress;
+        if (slot != GameData::SLOT_EMPTY && slot != GameData::SLOT_DAMAGED && GameData::LoadProgress(progress)) {
+            const std::string detail = ProgressText(progress);
+            const bool overPicture = mode == MODE_NEW_GAME || mode == MODE_LOAD;
+            if (engine::Label* label = CreateLabel(
+                    this, LabelDef(detail.c_str())
+                              .At(w / 2, 700 - 120 * s - 59)
+                              .FontSize(20)
+                              .Color(overPicture ? engine::Color3B(72, 40, 16) : engine::Color3B::white())
+                              .Tag(kFirstDetailTag + s)))
+                FitLabel(label, 600);
+        }
     }
     CreateTextMenuItem(menu, MenuItemDef(button)
                                  .Caption(state->GetSystemString("BACK"))

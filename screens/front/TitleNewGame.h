@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "model/GameData.h"
 
 namespace engine {
 class Scene;
@@ -13,7 +14,7 @@ class Scene;
 class TitleNewGame : public engine::Layer {
 public:
     enum Mode { MODE_NEW_GAME = 0, MODE_LOAD = 1, MODE_IMPORT = 2, MODE_EXPORT = 3 };
-    enum { kSlotCount = 5, kFirstSlotTag = 100, kHeadingTag = 90 };
+    enum { kSlotCount = 5, kFirstSlotTag = 100, kHeadingTag = 90, kFirstDetailTag = 110 };
 
     static engine::Scene* scene(int mode);
     static TitleNewGame* create(int mode);
@@ -50,6 +51,8 @@ private:
     void StopObserving();
     // The button text of a slot in the given GameData::SlotState.
     static std::string SlotCaption(int state);
+    // "Gen. 3 · Year 45 · 12,345 gold" for the line below a slot's button.
+    static std::string ProgressText(const GameData::SlotProgress& progress);
 
     int mode_ = MODE_NEW_GAME;
     bool slotHasSave_[kSlotCount] = {};

@@ -113,6 +113,8 @@ TEST_F(FrontEndFlowTest, NewPlayerStartsAGameAndLoadsItAgainWithoutANewWrite) {
     ASSERT_NE(shown<TitleNewGame>(), nullptr);
     EXPECT_EQ(slotCaption(0), last + "Brandon(26)");
     EXPECT_EQ(slotCaption(1), text("EMPTY"));
+    EXPECT_EQ(labelText(findByTag(TitleNewGame::kFirstDetailTag)), "Gen. 1 · Year 1 · 1,000 gold");
+    EXPECT_EQ(findByTag(TitleNewGame::kFirstDetailTag + 1), nullptr) << "an empty slot has no progress";
 
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
     fs::last_write_time(slotPath(0), old);
@@ -122,6 +124,32 @@ TEST_F(FrontEndFlowTest, NewPlayerStartsAGameAndLoadsItAgainWithoutANewWrite) {
     ASSERT_NE(game()->GetMe(), nullptr);
     EXPECT_EQ(game()->GetMe()->GetFirstName(), "Brandon");
     EXPECT_EQ(fs::last_write_time(slotPath(0)), old) << "a game only loaded is not written again";
+    // The new-game screen began the family's chronicle, and the save kept it.
+    ASSERT_FALSE(game()->GetChronicle().Entries().empty());
+    EXPECT_EQ(game()->GetChronicle().Entries().front().kind, Chronicle::FOUNDED);
+}
+
+TEST_F(FrontEndFlowTest, SlotButtonsTellGenerationYearAndGoldInEachLanguage) {
+    const struct {
+        GameSetting::Language language;
+        const char* expected;
+    } cases[] = {
+        {GameSetting::LANGUAGE_KOREAN, "3대 · 45년째 · 1만2345골드"},
+        {GameSetting::LANGUAGE_ENGLISH, "Gen. 3 · Year 45 · 12,345 gold"},
+        {GameSetting::LANGUAGE_JAPANESE, "3代目・45年目・1万2345G"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        startGame(2, c.language);
+        game()->IncreaseGeneration();
+        game()->IncreaseGeneration();
+        for (int i = 0; i < 44; ++i) game()->IncreaseYears();
+        game()->AddPlayerGold(12345 - game()->GetPlayerGold());
+        game()->ForceSave();
+        GameState::getInstance()->DeleteGame();
+        goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_LOAD);
+        EXPECT_EQ(labelText(findByTag(TitleNewGame::kFirstDetailTag + 2)), c.expected);
+    }
 }
 
 TEST_F(FrontEndFlowTest, LoadModeOffersOnlySlotsThatHoldAGame) {

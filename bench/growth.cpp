@@ -168,9 +168,14 @@ void BM_YearEnd(benchmark::State& state) {
     state.counters["digest"] = digest;
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // Drags a finger up the list's window: the rows below come into view.
-double scrollFrames(int frames) {
-    double worst = 0;
+void scrollFrames(int frames, std::vector<double>& out) {
     const float x = 320, top = 800, bottom = 200;
     engine::input::touch(1, engine::input::TouchPhase::Began, engine::Vec2(x, bottom));
     for (int i = 1; i <= frames; ++i) {
@@ -182,18 +187,20 @@ double scrollFrames(int frames) {
         } else {
             engine::input::touch(1, engine::input::TouchPhase::Moved, engine::Vec2(x, y));
         }
-        worst = std::max(worst, timedFrame());
+        out.push_back(timedFrame());
     }
     engine::input::touch(1, engine::input::TouchPhase::Ended, engine::Vec2(x, top));
-    return worst;
 }
 
 // A long list opened through the router: the call that builds it (in play,
-// the frame of the tap), its first frames, then idle and scrolling frames.
+// the frame of the tap) and its first frames, the worst over the rounds;
+// then idle and scrolling frames, the median and the worst (one slow frame
+// on a shared machine is as often the machine's as the list's).
 template <class Fill>
 void measureList(benchmark::State& state, int scene, Fill fill) {
     const int rows = static_cast<int>(state.range(0));
-    double open = 0, first = 0, idle = 0, scroll = 0;
+    double open = 0, first = 0;
+    std::vector<double> idle, scroll;
     for (auto _ : state) {
         state.PauseTiming();
         clearStage();
@@ -204,13 +211,15 @@ void measureList(benchmark::State& state, int scene, Fill fill) {
         open = std::max(open, pct(start));
         for (int i = 0; i < 3; ++i) first = std::max(first, timedFrame());
         g_runner->stepFrames(60);
-        for (int i = 0; i < 30; ++i) idle = std::max(idle, timedFrame());
-        scroll = std::max(scroll, scrollFrames(60));
+        for (int i = 0; i < 30; ++i) idle.push_back(timedFrame());
+        scrollFrames(60, scroll);
     }
     state.counters["open_pct"] = open;
     state.counters["first_frames_pct"] = first;
-    state.counters["idle_pct"] = idle;
-    state.counters["scroll_pct"] = scroll;
+    state.counters["idle_pct"] = median(idle);
+    state.counters["idle_worst_pct"] = idle.empty() ? 0 : *std::max_element(idle.begin(), idle.end());
+    state.counters["scroll_pct"] = median(scroll);
+    state.counters["scroll_worst_pct"] = scroll.empty() ? 0 : *std::max_element(scroll.begin(), scroll.end());
 }
 
 void fillAncestors(GameData* game, int count) {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "ui/BaseListPanel.h"
 #include "ui/ScrollLayer.h"
-
-class BaseListPanel;
 
 class BaseListLayer : public ScrollLayer {
 public:
@@ -27,13 +27,18 @@ public:
     // 0 or less: no limit.
     virtual void SetCheckMax(int max) { checkMax_ = max; }
     virtual int GetCheckCount() { return checkCount_; }
-    // Rebuilds every panel from the data array.
+    // Rebuilds the list from the data array. A panel is made when its row
+    // first comes near the window, and only the rows in and next to the
+    // window hang on the scroll node, so however long the list, a frame
+    // draws and visits a window's worth of rows. Panels once made are kept
+    // (their ticks and states with them) until the next rebuild.
     virtual void CreateList();
     // A new panel for one data object, or null to leave its cell empty.
     virtual BaseListPanel* CreateListPanel(void* object) = 0;
     virtual bool init(int cellWidth, int cellHeight, int viewHeight, int columns);
 
     void TouchEvent(engine::Node* item) override;
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld) override;
 
     TouchType GetTouchType() const { return touchType_; }
     bool IsTouchable() const { return touchable_; }
@@ -43,8 +48,18 @@ public:
 
 protected:
     BaseListLayer() = default;
+    void ScrollChanged() override { ShowRowsNearWindow(); }
 
 private:
+    // Puts the rows in or next to the window on the scroll node, making
+    // their panels first if need be, and takes the others off.
+    void ShowRowsNearWindow();
+    void ShowRow(int row, bool& made);
+    void HideRow(int row);
+    BaseListPanel* MakePanel(int index, bool checked);
+    int RowCount() const;
+    void RebuildTouchItems();
+
     TouchType touchType_ = TOUCH_SELECT;
     bool touchable_ = true;
     int checkCount_ = 0;
@@ -55,4 +70,10 @@ private:
     int columns_ = 1;
     std::vector<void*> data_;
     std::function<void(void*)> refused_;
+    // By data index: the panel once made (null when its cell stays empty),
+    // and whether it has been tried.
+    std::vector<engine::RefPtr<BaseListPanel>> panels_;
+    std::vector<bool> tried_;
+    int firstShownRow_ = 0;  // rows [first, end) hang on the scroll node
+    int endShownRow_ = 0;
 };

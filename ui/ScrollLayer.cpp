@@ -45,6 +45,7 @@ int ScrollLayer::MaxOffset() const {
 void ScrollLayer::CheckScroll() {
     float top = static_cast<float>(MaxOffset());
     if (scrollNode_->getPositionY() > top) scrollNode_->setPosition(0, top);
+    ScrollChanged();
 }
 
 bool ScrollLayer::onTouchBegan(engine::Touch* touch) {
@@ -80,10 +81,12 @@ void ScrollLayer::onTouchMoved(engine::Touch* touch) {
         scrollNode_->setPosition(scrollNode_->getPositionX(), offset);
         lastTouch_ = finger;
     }
+    ScrollChanged();
 }
 
 void ScrollLayer::onTouchEnded(engine::Touch*) {
     if (!isVisible()) return;
+    if (tapCandidate_) ScrollChanged();
     if (tapCandidate_ && !touchItems_.empty()) {
         engine::Vec2 origin = convertToWorldSpace(engine::Vec2(0, 0));
         engine::Vec2 point(

@@ -41,6 +41,8 @@ protected:
     ScrollLayer() = default;
     bool initScrollLayer();
     int MaxOffset() const;
+    // The content has moved, or a tap is about to be matched to an item.
+    virtual void ScrollChanged() {}
 
 private:
     engine::Node* scrollNode_ = nullptr;  // a child of the layer

@@ -260,6 +260,38 @@ TEST_F(ListTest, ARebuildKeepsTheTicksOfThePersonsStillListed) {
     EXPECT_EQ(list->GetCheckedList(), (std::vector<Human*>{persons[2], persons[3], persons[4]}));
 }
 
+// However long the list, only the rows in and next to its window are made
+// and hang on the scroll node; rows scrolled away keep their ticks.
+TEST_F(ListTest, ALongListMakesAndShowsOnlyTheRowsNearItsWindow) {
+    HumanListLayer* list = showList(300, BaseListLayer::TOUCH_CHECK);
+    auto shown = [&] { return list->GetScrollNode()->getChildren(); };
+    const size_t window = shown().size();
+    EXPECT_GE(window, 11u);  // 760 / 70, and a row below
+    EXPECT_LE(window, 13u);
+    EXPECT_EQ(list->GetTouchItemArray().size(), window);
+    press(320, rowY(0), 50);
+
+    // A screen putting the content back where it was: a tap there finds its
+    // row even when no frame is drawn in between (headless, as the soaks play).
+    const float offset = 70 * 200;
+    setHeadless(true);
+    list->GetScrollNode()->setPosition(0, offset);
+    press(320, rowY(200, offset), 50);
+    setHeadless(false);
+    EXPECT_EQ(list->GetCheckedList(), (std::vector<Human*>{persons[0], persons[200]}));
+    EXPECT_LE(shown().size(), 13u);
+    for (engine::Node* row : shown()) EXPECT_NE(static_cast<HumanListPanel*>(row)->GetHuman(), persons[0]);
+
+    // A drawn frame shows what a moved content reveals, and row 0 comes back ticked.
+    list->GetScrollNode()->setPosition(0, 0);
+    stepFrames(1);
+    ASSERT_FALSE(shown().empty());
+    auto* first = static_cast<HumanListPanel*>(shown().front());
+    EXPECT_EQ(first->GetHuman(), persons[0]);
+    EXPECT_TRUE(first->IsChecked());
+    EXPECT_EQ(list->GetCheckCount(), 2);
+}
+
 // A two-column grid of places whose second panel cannot be made.
 class PlaceGrid : public BaseListLayer, public Invoker {
 public:

@@ -224,6 +224,9 @@ public:
     std::string GetCarName(int level);
     std::string GetCurrentHomeName();
     std::string GetCurrentCarName();
+    // The pictures of the home and car the family has (empty without a catalogue).
+    std::string GetCurrentHomeImage();
+    std::string GetCurrentCarImage();
     int GetHomeCost(int level);
     int GetCarCost(int level);
     std::string GetHomeCostText(int level);

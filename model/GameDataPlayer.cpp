@@ -188,6 +188,16 @@ std::string GameData::GetCurrentCarName() {
     return GetCarName(carLevel_);
 }
 
+std::string GameData::GetCurrentHomeImage() {
+    Luxury* home = HomeAt(homeLevel_);
+    return home ? home->GetImageFilename() : std::string();
+}
+
+std::string GameData::GetCurrentCarImage() {
+    Luxury* car = CarAt(carLevel_);
+    return car ? car->GetImageFilename() : std::string();
+}
+
 int GameData::GetHomeCost(int level) {
     Luxury* home = HomeAt(level);
     return home ? home->GetCost() : 0;

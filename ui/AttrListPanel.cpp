@@ -34,7 +34,7 @@ bool AttrListPanel::initWithAttr(Human* human, int highlightMask) {
         std::string text = GameState::getInstance()->GetSystemString(column.key) +
                            std::to_string(human->GetAttr(column.attr));
         bool highlighted = (highlightMask & column.bit) != 0;
-        if (!AddLabel(text.c_str(), column.x, 4, 22, 0, 0, highlighted ? 255 : 0, 0, 0)) break;
+        if (!AddLabel(text.c_str(), column.x, kBottomFoot, 22, 0, 0, highlighted ? 255 : 0, 0, 0)) break;
     }
     return true;
 }

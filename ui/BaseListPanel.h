@@ -24,6 +24,9 @@ public:
     static constexpr std::uint8_t kDisabledPictureOpacity = 64;
     // Dark text at this opacity on the light cards still stands out 4.5:1.
     static constexpr std::uint8_t kDisabledTextOpacity = 150;
+    // A row of two lines (the LIST_PANEL image): each line stands by its foot
+    // inside the panel's frame, descenders included.
+    static constexpr int kTopFoot = 35, kBottomFoot = 6;
 
 protected:
     BaseListPanel() = default;

@@ -59,27 +59,31 @@ bool HumanListPanel::initWithHuman(Human* human) {
     std::string jobName = job ? job->GetNameFor(human->GetSex()) : std::string();
     char line[256];
     std::snprintf(line, sizeof line, "%s(%d) %s", human->GetName().c_str(), human->GetAge(), jobName.c_str());
-    engine::Label* nameLine = AddLabel(line, 90, 32, 26, 0, 0, 0, 0, 0);
+    engine::Label* nameLine = AddLabel(line, 90, kTopFoot, 26, 0, 0, 0, 0, 0);
     if (!nameLine) return false;
     std::string income = GameState::MoneyUnit(human->GetIncome(), GameState::MONEY_SIGNED);
-    engine::Label* incomeLabel = AddLabel(income.c_str(), 620, 32, 26, 0, 0, 255, 1, 0);
+    engine::Label* incomeLabel = AddLabel(income.c_str(), 620, kTopFoot, 26, 0, 0, 255, 1, 0);
     if (!incomeLabel) return false;
     // Long names and job titles (English ones above all) would run into the income.
     FitLabel(nameLine, static_cast<int>(620 - incomeLabel->getContentSize().width) - kGap - 90);
     std::string spending = GameState::MoneyUnit(Negated(human->GetExpenditure()), GameState::MONEY_SIGNED);
-    spending_ = AddLabel(spending.c_str(), 620, 0, 26, 255, 0, 0, 1, 0);
+    // A little smaller than the income: the lower line has more to hold.
+    spending_ = AddLabel(spending.c_str(), 620, kBottomFoot, 24, 255, 0, 0, 1, 0);
     if (!spending_) return false;
 
     if (IsPartnerOrStaff(human)) {
         if (human->GetPregnancy() != 0) {
-            if (!AddLabel(state->GetSystemString("PREGNANCY"), 90, 0, 26, 255, 0, 0, 0, 0)) return false;
+            if (!AddLabel(state->GetSystemString("PREGNANCY"), 90, kBottomFoot, 26, 255, 0, 0, 0, 0)) return false;
         } else {
+            // The English word is the longest: smaller, but still readable, it
+            // leaves the letter its place.
             bool english = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH;
-            if (!AddLabel(state->GetSystemString("DIFFICULT"), 90, 15, english ? 16 : 26, 0, 0, 0, 0, 0.5f))
+            if (!AddLabel(state->GetSystemString("DIFFICULT"), 90, kBottomFoot + 15, english ? 22 : 26, 0, 0, 0, 0,
+                          0.5f))
                 return false;
             char mark = human->GetDifficultMark();
             std::string letter = mark ? std::string(1, mark) : std::string();
-            if (!AddLabel(letter.c_str(), 230, 0, 26, 0, 0, 255, 0, 0)) return false;
+            if (!AddLabel(letter.c_str(), 230, kBottomFoot, 26, 0, 0, 255, 0, 0)) return false;
         }
     }
     return true;

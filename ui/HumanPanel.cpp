@@ -124,7 +124,7 @@ bool HumanPanel::AddTypeBlock(int h) {
         bool english = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH;
         engine::Label* difficult = CreateLabel(this, LabelDef(Text("DIFFICULT"))
                                                          .At(20, h - 336 + 17)
-                                                         .FontSize(english ? 16 : 26)
+                                                         .FontSize(english ? 22 : 26)
                                                          .Color(engine::Color3B(0, 0, 0)));
         if (!difficult) return false;
         difficult->setAnchorPoint(engine::Vec2(0, 0.5f));

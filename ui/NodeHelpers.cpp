@@ -1,5 +1,6 @@
 #include "ui/NodeHelpers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/JsonUtil.h"
@@ -96,15 +97,17 @@ engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y,
 }
 
 namespace {
-// Shrunk further, a text cannot be read; a 10,000-letter name would shrink to
-// nothing at all. Such a text is cut, with an ellipsis, to what fits at this scale.
-constexpr float kMinFitScale = 0.4f;
+// Below this size a text cannot be read on a phone (and a 10,000-letter name
+// would shrink to nothing at all): a text that would have to shrink further is
+// cut, with an ellipsis, to what fits at it.
+constexpr float kReadableSize = 18;
 }  // namespace
 
 void FitLabel(engine::Label* label, int maxWidth) {
     if (!label || maxWidth < 1) return;
     float width = label->getContentSize().width;
-    const float room = static_cast<float>(maxWidth) / kMinFitScale;
+    const float minScale = std::min(1.0f, kReadableSize / std::max(1.0f, label->getFontSize()));
+    const float room = static_cast<float>(maxWidth) / minScale;
     if (width > room) {
         const std::u32string chars = engine::utf8::decode(label->getString());
         const std::string ellipsis = "\xe2\x80\xa6";

@@ -42,8 +42,8 @@ engine::Label* CreateLabel(engine::Node* parent, const char* text, int x, int y,
                            int tag);
 
 // Scales a label down to the width when it is wider; never enlarges it. A
-// text that would have to shrink below 0.4 is cut with an ellipsis first, so
-// a label never shrinks out of sight.
+// text that would have to shrink below 18 px is cut with an ellipsis first, so
+// a label never shrinks past reading.
 void FitLabel(engine::Label* label, int maxWidth);
 
 // Image buttons, with the def's callback and caption when it has them. A

@@ -22,13 +22,13 @@ bool WifeListPanel::initWithWife(Human* human) {
     GameState* state = GameState::getInstance();
     int habitX = 360;
     if (human->GetAdvantage() == Human::ADVANTAGE_SEX) {
-        engine::Label* mark = AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, 0, 26, 0, 0, 255, 0, 0);
+        engine::Label* mark = AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, kBottomFoot, 26, 0, 0, 255, 0, 0);
         if (!mark) return false;
         // A longer word (in English) would run under the habit mark.
         habitX = std::max(habitX, 300 + static_cast<int>(mark->getContentSize().width) + kGap);
     }
     if (human->GetHabit() == Human::HABIT_SEX) {
-        engine::Label* mark = AddLabel(state->GetSystemString("HABIT_SEX"), habitX, 0, 26, 255, 0, 0, 0, 0);
+        engine::Label* mark = AddLabel(state->GetSystemString("HABIT_SEX"), habitX, kBottomFoot, 26, 255, 0, 0, 0, 0);
         if (!mark) return false;
         // A large expenditure leaves less room on the line.
         FitLabel(mark, SpendingLeft() - kGap - habitX);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -116,7 +118,8 @@ bool Fertilization::AddLabels() {
     if (!left) return false;
     left->setAnchorPoint(engine::Vec2(1, 0));
     RefreshSpermCount();
-    CreateSprite(this, SpriteDef(state->GetResource("SPERM")).At(w - 100, h - 25));
+    // Left of three digits in the widest of the fonts.
+    CreateSprite(this, SpriteDef(state->GetResource("SPERM")).At(w - 118, h - 25));
 
     GaugeBar* gauge = GaugeBar::create();
     if (!gauge) return false;
@@ -173,9 +176,11 @@ void Fertilization::Start() {
 }
 
 void Fertilization::RefreshTime() {
-    char text[32];
-    std::snprintf(text, sizeof text, "TIME : %.1f", static_cast<double>(timeLeft_));
-    TextChange(this, TAG_TIME, text);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(timeLeft_));
+    std::string text = GameState::getInstance()->GetSystemString("ROUND_TIME");
+    ReplaceString(text, "%1", seconds);
+    TextChange(this, TAG_TIME, text.c_str());
 }
 
 void Fertilization::RefreshSpermCount() {

@@ -107,15 +107,15 @@ bool Propose::setUp(Human* woman) {
     char line[256];
     std::snprintf(line, sizeof line, "%s: %d%%", Text("PROPOSE_RATE"), rate_);
     engine::Label* rate = CreateLabel(
-        this, LabelDef(line).At(w / 2, employee ? 260 : 134).FontSize(40).Color(engine::Color3B(0, 0, 0)));
+        this, LabelDef(line).At(w / 2, employee ? 260 : 141).FontSize(36).Color(engine::Color3B(0, 0, 0)));
     if (rate) FitLabel(rate, w - 40);
     return true;
 }
 
 void Propose::AddApMark() {
-    // The mark sits on the PROPOSE button's lower left corner. Hung on the
-    // button under its caption, it never hides a long caption and dims with it.
-    const engine::Vec2 at(540, 35);
+    // The mark sits on the PROPOSE button's upper left corner like a badge,
+    // above the caption however long it is. Hung on the button, it dims with it.
+    const engine::Vec2 at(524, 86);
     MenuLayer* bar = GetMenuLayer();
     engine::MenuItem* button = bar ? bar->GetButton(4) : nullptr;
     const char* mark = GameState::getInstance()->GetResource("AP_MARK");

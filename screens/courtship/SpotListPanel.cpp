@@ -47,9 +47,10 @@ bool SpotListPanel::setUp(Spot* spot) {
     if (!price || !name) return false;
     FitLabel(name, kRight - static_cast<int>(price->getContentSize().width) - kGap - kLeft);
 
+    // The AP it costs on the lower line, inside the panel's frame.
     engine::Sprite* mark =
-        CreateSprite(this, SpriteDef(state->GetResource("AP_MARK")).At(260, 20).ZOrder(10));
+        CreateSprite(this, SpriteDef(state->GetResource("AP_MARK")).At(260, 24).ZOrder(10));
     if (!mark) return false;
     mark->setScale(0.5f);
-    return AddLine(this, std::to_string(spot->GetEnergy()), kRight, 20, 1) != nullptr;
+    return AddLine(this, std::to_string(spot->GetEnergy()), kRight, 24, 1) != nullptr;
 }

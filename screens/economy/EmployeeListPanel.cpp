@@ -35,7 +35,7 @@ bool EmployeeListPanel::init(Employee* kind) {
     std::snprintf(pay, sizeof pay, "%s: %s", GameState::getInstance()->GetSystemString("PAYMENT"),
                   GameState::MoneyUnit(kind->GetPay(), GameState::MONEY_MINUS_ONLY));
     engine::Label* label =
-        CreateLabel(this, LabelDef(pay).At(kPayX, 32).FontSize(26).Color(engine::Color3B(0, 0, 0)));
+        CreateLabel(this, LabelDef(pay).At(kPayX, kTopFoot).FontSize(26).Color(engine::Color3B(0, 0, 0)));
     if (!label) return false;
     label->setAnchorPoint(engine::Vec2(0, 0));
     FitLabel(label, shoppanel::kTextRight - kPayX);

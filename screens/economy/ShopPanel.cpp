@@ -24,7 +24,8 @@ bool Build(BaseListPanel* panel, const std::string& image, const std::string& ti
            const std::string& info) {
     if (!panel->init(GameState::getInstance()->GetResource("LIST_PANEL"))) return false;
     CreateSprite(panel, SpriteDef(image.c_str()).At(34, 34));
-    return AddText(panel, title, 32, 26, titleRight) && AddText(panel, info, 4, 20, kTextRight);
+    return AddText(panel, title, BaseListPanel::kTopFoot, 26, titleRight) &&
+           AddText(panel, info, BaseListPanel::kBottomFoot, 20, kTextRight);
 }
 
 }  // namespace shoppanel

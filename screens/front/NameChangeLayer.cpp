@@ -45,7 +45,8 @@ bool NameChangeLayer::setUp() {
     GameState* state = GameState::getInstance();
     const int w = static_cast<int>(WindowSize().width);
     const int h = static_cast<int>(WindowSize().height);
-    const int fieldX = w / 2 - 100;
+    // Wide enough for a long name at a readable size.
+    const int fieldX = w / 2 - 30;
     const int fieldY = h - 200;
 
     engine::FadeOut* out = engine::FadeOut::create(0.25f);
@@ -66,7 +67,7 @@ bool NameChangeLayer::setUp() {
     const char* green = state->GetResource("GREEN_BUTTON");
     editButton_ = CreateTextMenuItem(menu, MenuItemDef(green)
                                                .Caption(state->GetSystemString("EDIT"))
-                                               .At(w / 2 + 20, fieldY)
+                                               .At(w / 2 + 190, fieldY)
                                                .FontSize(26)
                                                .Color(black)
                                                .OnTap(this, &NameChangeLayer::Edit));
@@ -74,7 +75,7 @@ bool NameChangeLayer::setUp() {
     const char* blue = state->GetResource("BLUE_BUTTON");
     okButton_ = CreateTextMenuItem(menu, MenuItemDef(blue)
                                              .Caption(state->GetSystemString("OK"))
-                                             .At(w / 2 + 20, fieldY)
+                                             .At(w / 2 + 190, fieldY)
                                              .FontSize(26)
                                              .Color(black)
                                              .OnTap(this, &NameChangeLayer::EditOK));

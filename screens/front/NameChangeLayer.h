@@ -18,7 +18,7 @@ class MenuItemSprite;
 
 class NameChangeLayer : public engine::Layer, public engine::TextFieldDelegate {
 public:
-    static constexpr int kDefaultWidthMax = 120;
+    static constexpr int kDefaultWidthMax = 240;
 
     static NameChangeLayer* create();
 

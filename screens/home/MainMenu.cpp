@@ -1,5 +1,6 @@
 #include "screens/home/MainMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameState.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "model/GameData.h"
 #include "model/Human.h"
@@ -165,34 +167,39 @@ void MainMenu::AddInfoRow() {
     GameData* game = GameState::getGame();
     GameState* state = GameState::getInstance();
     const engine::Color3B black(0, 0, 0);
+    // The row stands on the room's floor, its texts' descenders clear of the
+    // buttons' panel below.
+    const int y = kInfoRowY;
     const int happy = game->GetHappy();
-    CreateSprite(this, SpriteDef(state->GetHappyFilename(happy / 10).c_str()).At(40, 420).ZOrder(10));
-    if (engine::Label* label =
-            CreateLabel(this, LabelDef(std::to_string(happy).c_str()).At(70, 420).Color(black)))
+    CreateSprite(this, SpriteDef(state->GetHappyFilename(happy / 10).c_str()).At(40, y).ZOrder(10));
+    if (engine::Label* label = CreateLabel(this, LabelDef(std::to_string(happy).c_str()).At(70, y).Color(black)))
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
 
     // The staff count rarely needs more than two digits; the home and car
     // names get the room, so that the longer Korean and Japanese names stay
     // readable instead of shrinking to a smudge.
-    CreateSprite(this, SpriteDef(state->GetResource("EMPLOYEE_MARK")).At(150, 420).ZOrder(10));
+    CreateSprite(this, SpriteDef(state->GetResource("EMPLOYEE_MARK")).At(150, y).ZOrder(10));
     if (engine::Label* label = CreateLabel(
-            this, LabelDef(std::to_string(game->GetEmployeeCount()).c_str()).At(175, 420).Color(black))) {
+            this, LabelDef(std::to_string(game->GetEmployeeCount()).c_str()).At(175, y).Color(black))) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
         FitLabel(label, 50);
     }
+    AddOwned(game->GetCurrentHomeImage(), game->GetCurrentHomeName(), 250, 146);
+    AddOwned(game->GetCurrentCarImage(), game->GetCurrentCarName(), 458, 144);
+}
 
-    CreateSprite(this, SpriteDef(state->GetResource("HOME")).At(250, 420).ZOrder(10));
-    if (engine::Label* label = CreateLabel(
-            this, LabelDef(game->GetCurrentHomeName().c_str()).At(275, 420).FontSize(24).Color(black))) {
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, 165);
+void MainMenu::AddOwned(const std::string& image, const std::string& name, int x, int nameWidth) {
+    // The home's or car's own picture, small: a bicycle is not shown as a car.
+    if (engine::Sprite* picture = CreateSprite(this, SpriteDef(image.c_str()).At(x, kInfoRowY).ZOrder(10))) {
+        const engine::Size size = picture->getContentSize();
+        if (size.width > 0 && size.height > 0)
+            picture->setScale(std::min(kOwnedIconWidth / size.width, kOwnedIconHeight / size.height));
     }
-
-    CreateSprite(this, SpriteDef(state->GetResource("CAR")).At(465, 420).ZOrder(10));
+    const int nameX = x + static_cast<int>(kOwnedIconWidth) / 2 + 6;
     if (engine::Label* label = CreateLabel(
-            this, LabelDef(game->GetCurrentCarName().c_str()).At(490, 420).FontSize(24).Color(black))) {
+            this, LabelDef(name.c_str()).At(nameX, kInfoRowY).FontSize(24).Color(engine::Color3B(0, 0, 0)))) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        FitLabel(label, 145);
+        FitLabel(label, nameWidth);
     }
 }
 

@@ -73,6 +73,10 @@ protected:
 private:
     bool AddButtons(engine::Menu* menu);
     void AddInfoRow();
+    // A picture of what the family owns and its name, from x to the right.
+    void AddOwned(const std::string& image, const std::string& name, int x, int nameWidth);
+    static constexpr int kInfoRowY = 436;
+    static constexpr float kOwnedIconWidth = 52, kOwnedIconHeight = 36;
     void GoTo(int scene);
     void LeaveToTitle();
     void QuitToTitle();

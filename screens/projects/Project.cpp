@@ -17,6 +17,10 @@ namespace {
 const engine::Color3B kBlack(0, 0, 0);
 const engine::Color3B kRed(255, 0, 0);
 constexpr int kTitleGap = 12;
+// A row's three lines from its middle, each by its foot: the title and price,
+// the description and the red requirement, all inside the panel's frame.
+constexpr int kTitleFoot = 7, kDetailFoot = -17, kRequestFoot = -41;
+constexpr int kTitleSize = 30, kLineSize = 22;
 
 bool IdolReady(GameData& g) {
     return g.FindJobInChild("JOB_ENTERTAINER");
@@ -102,7 +106,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     const std::string number = row.textNumber;
     CreateSprite(this, SpriteDef(state->GetResource(row.icon)).At(80, y).ZOrder(10));
     engine::Label* price = CreateLabel(this, LabelDef(GameState::MoneyUnit(cost, GameState::MONEY_UNSIGNED))
-                                                 .At(630, y + 10)
+                                                 .At(630, y + kTitleFoot)
+                                                 .FontSize(kTitleSize)
                                                  .Color(affordable ? kBlack : kRed));
     int titleWidth = row.type < 0 ? 340 : 460;
     if (price) {
@@ -111,15 +116,16 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
         const int room = 630 - kTitleGap - static_cast<int>(price->getContentSize().width) - 160;
         if (room < titleWidth) titleWidth = room;
     }
-    if (engine::Label* title = CreateLabel(
-            this,
-            LabelDef(state->GetSystemString("PROJECT_TITLE_" + number)).At(160, y + 10).Color(kBlack))) {
+    if (engine::Label* title = CreateLabel(this, LabelDef(state->GetSystemString("PROJECT_TITLE_" + number))
+                                                     .At(160, y + kTitleFoot)
+                                                     .FontSize(kTitleSize)
+                                                     .Color(kBlack))) {
         title->setAnchorPoint(engine::Vec2(0, 0));
         FitLabel(title, titleWidth);
     }
     if (engine::Label* detail = CreateLabel(this, LabelDef(state->GetSystemString("PROJECT_DETAIL_" + number))
-                                                      .At(160, y - 15)
-                                                      .FontSize(24)
+                                                      .At(160, y + kDetailFoot)
+                                                      .FontSize(kLineSize)
                                                       .Color(kBlack))) {
         detail->setAnchorPoint(engine::Vec2(0, 0));
         FitLabel(detail, 460);
@@ -127,8 +133,8 @@ bool Project::AddRow(engine::Node* menu, const Row& row, int index) {
     if (!ready) {
         if (engine::Label* request =
                 CreateLabel(this, LabelDef(state->GetSystemString("PROJECT_REQUEST_" + number))
-                                      .At(160, y - 45)
-                                      .FontSize(24)
+                                      .At(160, y + kRequestFoot)
+                                      .FontSize(kLineSize)
                                       .Color(kRed))) {
             request->setAnchorPoint(engine::Vec2(0, 0));
             FitLabel(request, 460);

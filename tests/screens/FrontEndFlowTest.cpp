@@ -28,7 +28,7 @@ namespace {
 
 // Buttons, in design coordinates.
 const engine::Vec2 kTitleLoad(160, 300), kTitleNewGame(480, 300);
-const engine::Vec2 kFirstNameEdit(340, 710);
+const engine::Vec2 kFirstNameEdit(510, 710);
 const engine::Vec2 kNextJob(500, 610), kNextHobby(500, 510);
 const engine::Vec2 kBarLeft(66, 50), kBarRight(574, 50);
 const engine::Vec2 kMainSystem(530, 50);

@@ -45,15 +45,15 @@ TEST_F(NameEntryTest, ALongNameIsShownSqueezedAndKeptWhole) {
     engine::TextField* field = widget->GetTextField();
     EXPECT_FLOAT_EQ(field->getScaleX(), 1.0f);
     widget->Edit(nullptr);
-    typeText("exander Maximilian");
+    typeText("exander Maximilian Bartholomew");
     stepFrames(1);
-    EXPECT_EQ(widget->getString(), "Alexander Maximilian");
-    ASSERT_GT(field->getContentSize().width, 120.0f);
-    EXPECT_NEAR(shownWidth(field), 120.0f, 0.01f);
+    EXPECT_EQ(widget->getString(), "Alexander Maximilian Bartholomew");
+    ASSERT_GT(field->getContentSize().width, 240.0f);
+    EXPECT_NEAR(shownWidth(field), 240.0f, 0.01f);
     // The cursor stands just after the text.
-    EXPECT_NEAR(widget->GetCursor()->getPositionX(), field->getPositionX() + 60.0f, 0.01f);
+    EXPECT_NEAR(widget->GetCursor()->getPositionX(), field->getPositionX() + 120.0f, 0.01f);
 
-    for (int i = 0; i < 14; ++i) backspace();
+    for (int i = 0; i < 26; ++i) backspace();
     stepFrames(1);
     EXPECT_EQ(widget->getString(), "Alexan");
     EXPECT_FLOAT_EQ(field->getScaleX(), 1.0f);
@@ -158,9 +158,9 @@ TEST_F(NameEntryTest, RenamingEditsTheFirstNameOnlyAndStoresItOnBack) {
     stepFrames(1);
     ASSERT_NE(shown<NameChange>(), nullptr);
 
-    tap(340, 760);  // the last name's EDIT: greyed out
+    tap(510, 760);  // the last name's EDIT: greyed out
     EXPECT_EQ(engine::TextField::attached(), nullptr);
-    tap(340, 710);  // the first name's EDIT
+    tap(510, 710);  // the first name's EDIT
     ASSERT_NE(engine::TextField::attached(), nullptr);
     for (int i = 0; i < 5; ++i) backspace();
     tap(66, 50);  // Back

@@ -54,7 +54,7 @@ TEST_F(PersonViewTest, ARowShowsPregnancyOrDifficultyOnlyForPartnersAndStaff) {
         int difficultSize;
     } const cases[] = {
         {"the head", Human::TYPE_HEAD, 0, GameSetting::LANGUAGE_ENGLISH, false, false, 0},
-        {"a wife", Human::TYPE_WIFE, 0, GameSetting::LANGUAGE_ENGLISH, false, true, 16},
+        {"a wife", Human::TYPE_WIFE, 0, GameSetting::LANGUAGE_ENGLISH, false, true, 22},
         {"a wife in Korean", Human::TYPE_WIFE, 0, GameSetting::LANGUAGE_KOREAN, false, true, 26},
         {"a pregnant wife", Human::TYPE_WIFE, 2, GameSetting::LANGUAGE_ENGLISH, true, false, 0},
         {"a maid", Human::TYPE_MAID, 0, GameSetting::LANGUAGE_JAPANESE, false, true, 26},
@@ -76,7 +76,7 @@ TEST_F(PersonViewTest, ARowShowsPregnancyOrDifficultyOnlyForPartnersAndStaff) {
             person->GetName() + "(" + std::to_string(person->GetAge()) + ") " + person->GetJob()->GetName();
         engine::Label* name = LabelWith(row, line);
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->getPosition(), engine::Vec2(90, 32));
+        EXPECT_EQ(name->getPosition(), engine::Vec2(90, HumanListPanel::kTopFoot));
         engine::Label* income =
             LabelWith(row, GameState::MoneyUnit(person->GetIncome(), GameState::MONEY_SIGNED));
         ASSERT_NE(income, nullptr);
@@ -95,7 +95,7 @@ TEST_F(PersonViewTest, ARowShowsPregnancyOrDifficultyOnlyForPartnersAndStaff) {
             engine::Label* mark = LabelWith(row, "C");
             ASSERT_NE(mark, nullptr);
             EXPECT_EQ(mark->getColor(), kBlue);
-            EXPECT_EQ(mark->getPosition(), engine::Vec2(230, 0));
+            EXPECT_EQ(mark->getPosition(), engine::Vec2(230, HumanListPanel::kBottomFoot));
         }
     }
 }
@@ -120,14 +120,14 @@ TEST_F(PersonViewTest, AWifeRowMarksTheTraitsThatChangeTheConceptionGame) {
         EXPECT_EQ(advantage != nullptr, c.advantageMark);
         EXPECT_EQ(habit != nullptr, c.habitMark);
         if (advantage) {
-            EXPECT_EQ(advantage->getPosition(), engine::Vec2(300, 0));
+            EXPECT_EQ(advantage->getPosition(), engine::Vec2(300, HumanListPanel::kBottomFoot));
             EXPECT_EQ(advantage->getColor(), kBlue);
         }
         if (habit) {
             // At 360, or after a wider advantage mark so the two never overlap.
             float x = advantage ? std::max(360.0f, advantage->boundingBox().maxX() + 10) : 360.0f;
             EXPECT_FLOAT_EQ(habit->getPositionX(), std::floor(x));
-            EXPECT_FLOAT_EQ(habit->getPositionY(), 0);
+            EXPECT_FLOAT_EQ(habit->getPositionY(), HumanListPanel::kBottomFoot);
             EXPECT_EQ(habit->getColor(), kRed);
         }
     }
@@ -140,31 +140,32 @@ TEST_F(PersonViewTest, ACharacterRowSummarisesTraitsAndForNonWivesTheAttributes)
     son->SetAttr(Human::ATTR_INT, 2);
     son->SetAttr(Human::ATTR_CON, 3);
     son->SetAttr(Human::ATTR_DEX, 4);
+    const std::string attrs =
+        text("ATTR_POW") + "1 " + text("ATTR_INT") + "2 " + text("ATTR_DEX") + "4 " + text("ATTR_CON") + "3";
     struct Case {
         Human* person;
-        std::string summary;
-        engine::Vec2 position;
-        float width;
+        std::vector<std::string> parts;  // left to right: black, then the perk in blue, the flaw in red
+        float x, width;
     } const cases[] = {
-        {wife,
-         text("ADVANTAGE") + ":" + wife->GetAdvantageName() + " " + text("HABIT") + ":" +
-             wife->GetHabitName(),
-         engine::Vec2(280, 6), 180},
-        {son,
-         text("ATTR_POW") + "1 " + text("ATTR_INT") + "2 " + text("ATTR_DEX") + "4 " + text("ATTR_CON") +
-             "3 " + text("ADVANTAGE") + ":" + son->GetAdvantageName() + " " + text("HABIT") + ":" +
-             son->GetHabitName(),
-         engine::Vec2(90, 6), 370},
+        {wife, {wife->GetAdvantageName(), wife->GetHabitName()}, 280, 180},
+        {son, {attrs, son->GetAdvantageName(), son->GetHabitName()}, 90, 400},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.summary);
+        SCOPED_TRACE(c.parts.front());
         CharacterListPanel* row = CharacterListPanel::create(c.person);
         ASSERT_NE(row, nullptr);
-        engine::Label* summary = LabelWith(row, c.summary);
-        ASSERT_NE(summary, nullptr);
-        EXPECT_EQ(summary->getPosition(), c.position);
-        EXPECT_FLOAT_EQ(summary->getFontSize(), 18);
-        EXPECT_LE(summary->getContentSize().width * summary->getScale(), c.width + 0.5f);
+        float left = c.x;
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            engine::Label* part = LabelWith(row, c.parts[i]);
+            ASSERT_NE(part, nullptr) << c.parts[i];
+            EXPECT_GE(part->boundingBox().minX(), left);
+            EXPECT_FLOAT_EQ(part->getPositionY(), HumanListPanel::kBottomFoot);
+            EXPECT_GE(part->getFontSize() * part->getScale(), 18);
+            const std::size_t fromEnd = c.parts.size() - i;
+            EXPECT_EQ(part->getColor(), fromEnd == 1 ? kRed : fromEnd == 2 ? kBlue : kBlack);
+            left = part->boundingBox().maxX();
+        }
+        EXPECT_LE(left, c.x + c.width + 0.5f);
     }
 }
 

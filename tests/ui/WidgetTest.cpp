@@ -28,7 +28,7 @@ TEST_F(WidgetTest, FitLabelOnlyEverShrinks) {
         int maxWidth;
         float scale;
     } const cases[] = {
-        {270, 270 / width},
+        {static_cast<int>(width * 0.75f), static_cast<int>(width * 0.75f) / width},
         {static_cast<int>(width) + 10, 1},
         {0, 1},
         {-5, 1},
@@ -42,7 +42,8 @@ TEST_F(WidgetTest, FitLabelOnlyEverShrinks) {
     FitLabel(nullptr, 100);
 }
 
-// A 10,000-letter name once shrank to a scale nobody could see.
+// A 10,000-letter name once shrank to a scale nobody could see; a long one
+// shrinks no further than 18 px.
 TEST_F(WidgetTest, FitLabelCutsATextTooLongToReadInsteadOfShrinkingItAway) {
     for (const std::string& name : {std::string(10000, 'W'), [] {
              std::string s;
@@ -52,7 +53,7 @@ TEST_F(WidgetTest, FitLabelCutsATextTooLongToReadInsteadOfShrinkingItAway) {
         engine::Label* label = CreateLabel(nullptr, name.c_str(), 0, 0, 32, 20, -1);
         ASSERT_NE(label, nullptr);
         FitLabel(label, 300);
-        EXPECT_GE(label->getScale(), 0.4f);
+        EXPECT_GE(label->getScale() * 32, 18 - 0.01f);
         EXPECT_LE(label->getContentSize().width * label->getScale(), 300.5f);
         const std::string shown = label->getString();
         ASSERT_GT(shown.size(), 6u);

@@ -167,7 +167,7 @@ def level_segment(filled):
 
 
 def text_field():
-    w, h = 132, 50        # the name is squeezed to 120; the edit button sits 120 to the right
+    w, h = 252, 50        # the name is squeezed to 240; the edit button sits 220 to the right
     doc = Doc(w, h)
     doc.add(rect(2, 2, w - 4, h - 4, rx=14, fill=doc.lin(["#1f2740", "#36406a"]), stroke="#ffe2a0", sw=3))
     doc.add(rect(8, 6, w - 16, 8, rx=4, fill="#000000", opacity=0.25))

@@ -169,7 +169,7 @@ TEST_F(ProposeTest, TheLinesAreColouredBySignAndTheSumIsNotClamped) {
     engine::Label* rate =
         findLabelWithText(t("PROPOSE_RATE") + ": " + std::to_string(screen->GetRate()) + "%");
     ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(rate->getPositionY(), 134);
+    EXPECT_EQ(rate->getPositionY(), 141);
 }
 
 TEST_F(ProposeTest, StaffAreAskedAtOneHundredWithoutConditionsOrBreakingUp) {

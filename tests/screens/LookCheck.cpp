@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +24,8 @@ using engine::Vec2;
 constexpr float kScreenWidth = 640, kScreenHeight = 960;
 // Less than this much is not a fault anyone can see.
 constexpr float kSlack = 1;
+// A panel's frame: a text written over it is not inside the panel.
+constexpr float kFrame = 4;
 
 Rect WorldRect(const engine::Node* node, const Rect& local) {
     const Vec2 corners[] = {{local.minX(), local.minY()},
@@ -46,6 +49,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
     const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+Rect Inset(const Rect& r, float by) {
+    return Rect(r.minX() + by, r.minY() + by, std::max(0.0f, r.size.width - 2 * by),
+                std::max(0.0f, r.size.height - 2 * by));
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -91,7 +99,8 @@ struct Text {
 struct Image {
     engine::Node* node;
     int order;
-    Rect box;
+    Rect box;    // where it is drawn, inside its list's window
+    Rect whole;  // all of it, also where the window cuts it off
     engine::MenuItem* item;
 };
 
@@ -116,6 +125,36 @@ Text Measure(engine::Label* label, int order) {
     t.inner = Rect(t.drawn.minX() + 1, t.drawn.minY() + h * 0.12f, std::max(0.0f, t.drawn.size.width - 2),
                    std::max(0.0f, t.drawn.size.height - h * 0.12f));
     return t;
+}
+
+// The part of a sprite that shows, in node space: its image's pixels of at
+// least half opacity (a panel's soft shadow is not its edge). Without the
+// pixels (a hardware renderer) it is the whole content box.
+Rect ShownPart(const engine::Sprite* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const Rect whole(0, 0, size.width, size.height);
+    const engine::Texture* texture = sprite->getTexture();
+    const Rect& r = sprite->getTextureRect();
+    if (!texture || texture->pixels().empty() || r.size.width < 1 || r.size.height < 1) return whole;
+    const std::vector<std::uint32_t>& pixels = texture->pixels();
+    const int x0 = static_cast<int>(r.minX()), y0 = static_cast<int>(r.minY());
+    const int w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h && y0 + y < texture->height(); ++y) {
+        const std::uint32_t* row = &pixels[static_cast<std::size_t>(y0 + y) * texture->width()];
+        for (int x = 0; x < w && x0 + x < texture->width(); ++x)
+            if ((row[x0 + x] >> 24) >= 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return Rect();
+    const float sx = size.width / r.size.width, sy = size.height / r.size.height;
+    float minX = left * sx, maxX = (right + 1) * sx;
+    float minY = size.height - (bottom + 1) * sy, maxY = size.height - top * sy;
+    if (sprite->isFlipX()) std::swap(minX, maxX), minX = size.width - minX, maxX = size.width - maxX;
+    if (sprite->isFlipY()) std::swap(minY, maxY), minY = size.height - minY, maxY = size.height - maxY;
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 // The window a clipping list shows, in the design space.
@@ -145,10 +184,10 @@ void Walk(engine::Node* node, const Rect& window, Scan& scan) {
                 Text t = Measure(label, order);
                 if (Contains(inside, t.inner)) scan.texts.push_back(t);
             }
-        } else if (dynamic_cast<engine::Sprite*>(node)) {
-            const Rect box = WorldBox(node);
+        } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+            const Rect box = WorldRect(node, ShownPart(sprite));
             if (box.size.width > 0 && box.size.height > 0 && inside.intersects(box))
-                scan.images.push_back({node, order, Intersection(box, inside), OwningItem(node)});
+                scan.images.push_back({node, order, Intersection(box, inside), box, OwningItem(node)});
         }
     }
     for (; i < children.size(); ++i) Walk(children[i], inside, scan);
@@ -160,29 +199,35 @@ std::string Quote(const Text& t) {
     return "'" + s + "'";
 }
 
-// The smallest image drawn under the text that holds the text's middle: the
-// panel, button or box it is written on (the screen's background at worst).
+float Area(const Rect& r) {
+    return r.size.width * r.size.height;
+}
+
+// The smallest image drawn under the text that holds the most part of it:
+// the panel, button or box it is written on (the screen's background at
+// worst).
 const Image* Panel(const Text& t, const Scan& scan) {
-    const Vec2 middle(t.inner.minX() + t.inner.size.width / 2, t.inner.minY() + t.inner.size.height / 2);
     const Image* best = nullptr;
     for (const Image& image : scan.images) {
-        if (image.order > t.order || !image.box.containsPoint(middle)) continue;
-        if (!best || image.box.size.width * image.box.size.height < best->box.size.width * best->box.size.height)
-            best = &image;
+        if (image.order > t.order || Area(Intersection(image.box, t.drawn)) < 0.5f * Area(t.drawn)) continue;
+        if (!best || Area(image.box) < Area(best->box)) best = &image;
     }
     return best;
 }
 
 // An image drawn over a text hides it unless it is a layer over the whole
 // screen or a panel (a message box, a dimmer), or the text's own button. A
-// text drawn over another button runs into it unless it is printed wholly
-// on it (a court row's card).
+// text drawn over an image runs into it unless it lies wholly on it (its
+// panel, a court row's card) or the image is its button's own face.
 bool Covers(const Image& image, const Text& t) {
-    if (t.item && image.item == t.item) return false;
-    if (image.order < t.order) return image.item && !Contains(image.box, t.drawn) && Depth(image.box, t.inner) > kSlack;
-    const float area = image.box.size.width * image.box.size.height;
-    if (Contains(image.box, t.drawn) && area >= 4 * t.drawn.size.width * t.drawn.size.height) return false;
-    return Depth(image.box, t.inner) > kSlack;
+    if (Depth(image.box, t.inner) <= kSlack) return false;
+    if (image.order > t.order) {
+        if (t.item && image.item == t.item) return false;
+        return !(Contains(image.box, t.drawn) && Area(image.box) >= 4 * Area(t.drawn));
+    }
+    if (Contains(image.whole, t.drawn)) return false;
+    auto* sprite = dynamic_cast<engine::MenuItemSprite*>(t.item);
+    return !(sprite && image.node == sprite->getNormalImage());
 }
 
 float ShownSize(engine::Label* label) {
@@ -208,9 +253,11 @@ std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
         if ((rules & kWhole) && cut > kSlack) faults.push_back(Quote(t) + " is cut at the bottom of its box by " + Px(cut));
         if (Overhang(screen, t.drawn) > kSlack)
             faults.push_back(Quote(t) + " leaves the screen by " + Px(Overhang(screen, t.drawn)));
-        if (const Image* panel = Panel(t, scan); (rules & kInPanel) && panel && Overhang(panel->box, t.drawn) > kSlack)
-            faults.push_back(Quote(t) + " crosses the edge of the panel it is on by " +
-                             Px(Overhang(panel->box, t.drawn)));
+        if (const Image* panel = Panel(t, scan); (rules & kInPanel) && panel) {
+            const Rect room = Inset(panel->whole, kFrame);
+            if (Overhang(room, t.drawn) > kSlack)
+                faults.push_back(Quote(t) + " crosses the edge of the panel it is on by " + Px(Overhang(room, t.drawn)));
+        }
         if ((rules & kReadable) && ShownSize(t.label) < kReadableTextSize - 0.5f)
             faults.push_back(Quote(t) + " is shown at " + FontPx(ShownSize(t.label)) + ", below " +
                              Px(kReadableTextSize));
@@ -220,7 +267,7 @@ std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
         }
         for (const Image& image : scan.images)
             if ((rules & kUncovered) && Covers(image, t))
-                faults.push_back(Quote(t) + " is covered by an image by " + Px(Depth(image.box, t.inner)));
+                faults.push_back(Quote(t) + " runs into an image by " + Px(Depth(image.box, t.inner)));
     }
     return faults;
 }

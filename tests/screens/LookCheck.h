@@ -31,6 +31,6 @@ std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules = kAllR
 
 // Checks the visible texts below `root` (a scene, or a layer over one) with
 // gtest expectations, one per fault of the given rules.
-void ExpectTextsClear(engine::Node* root, unsigned rules = kUncovered);
+void ExpectTextsClear(engine::Node* root, unsigned rules = kAllRules);
 
 }  // namespace looktest

@@ -62,7 +62,7 @@ void LayoutStage::build(const looktest::Language& language, Family family) {
         for (int a = 0; a < Human::ATTR_COUNT; ++a) child->SetAttr(a, 20 + (13 * (i + a)) % 80);
     }
     const Human::TYPE kinds[] = {Human::TYPE_MAID, Human::TYPE_TUTOR, Human::TYPE_LAWYER, Human::TYPE_SLAVE};
-    for (int i = 0; i < staff; ++i) member(kinds[i % 4], 22 + i, i);
+    for (int i = 0; i < staff; ++i) member(kinds[i % 4], 22 + i, i)->SetFirstName(femaleNames_[i % femaleNames_.size()]);
 
     for (int i = 0; i < (large ? 4 : 1); ++i) {
         auto* woman = new Human(nullptr, Human::TYPE_WIFE);
@@ -80,8 +80,9 @@ void LayoutStage::build(const looktest::Language& language, Family family) {
             ancestor->SetFirstName(maleNames_[i % maleNames_.size()]);
             game()->AddAncestor(ancestor);
         }
-        for (int i = 0; i < 3; ++i) game()->IncreaseHomeLevel();
-        for (int i = 0; i < 3; ++i) game()->IncreaseCarLevel();
+        // The longest home and car names in every language.
+        for (int i = 0; i < 5; ++i) game()->IncreaseHomeLevel();
+        for (int i = 0; i < 7; ++i) game()->IncreaseCarLevel();
         game()->AddPlayerGold(123456789);
     }
 }

@@ -22,24 +22,6 @@ namespace {
 
 using Case = std::tuple<std::size_t, looktest::Language, Family>;
 
-// Screens whose faults are known and being fixed: their faults skip the
-// test instead of failing it (a screen clean in one language passes there).
-const std::set<std::string> kKnownFaults = {
-    "MainMenu",         // the info row's home, car and counts reach below its panel
-    "FriendList",       // the status bar's "Difficulty" shrunk to 16 px
-    "WifeList",         // the same
-    "FamilyList",       // the same
-    "NewRelationship",  // the same, and a long English name shrunk to 17 px
-    "Propose",          // the same
-    "Fire",             // the same
-    "Divorce",          // the same, and the wife rows' perk line below 18 px
-    "Disown",           // the attribute line of each row shrunk to 14-17 px
-    "Succeed",          // the candidates' attribute line shrunk to 15-17 px
-    "FamilyDetail",     // a long English name shrunk to 17.9 px
-    "Trial",            // the same
-    "TrialResult",      // the same
-};
-
 class ScreenLayoutTest : public LayoutStage, public ::testing::WithParamInterface<Case> {
 protected:
     void TearDown() override {
@@ -61,10 +43,7 @@ TEST_P(ScreenLayoutTest, TextsFitAndStayClear) {
     if (const char* folder = std::getenv("BRENVALE_LAYOUT_SHOTS"))
         shot(std::string(folder) + "/" + screen.name + "-" + language.code + "-" + FamilyName(family) + ".png");
 
-    const std::vector<std::string> faults = looktest::LayoutFaults(lookedAt());
-    if (kKnownFaults.count(screen.name) && !faults.empty())
-        GTEST_SKIP() << where << " has known faults, first: " << faults.front();
-    for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+    for (const std::string& fault : looktest::LayoutFaults(lookedAt())) ADD_FAILURE() << where << ": " << fault;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {

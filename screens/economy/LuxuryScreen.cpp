@@ -69,5 +69,5 @@ void LuxuryScreen::AddShortfall(int cost, int y) {
     if (engine::Label* label = CreateLabel(
             content_,
             LabelDef(reason.c_str()).At(kTextX, y).FontSize(24).Color(engine::Color3B(255, 214, 150))))
-        FitLabel(label, kTextWidth);
+        FitLabel(label, kShortfallWidth);
 }

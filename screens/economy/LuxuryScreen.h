@@ -33,6 +33,8 @@ public:
     static constexpr int kPictureX = 160;
     static constexpr int kTextX = 450;
     static constexpr int kTextWidth = 360;
+    // The longest line, under the picture's right edge: it stays clear of it.
+    static constexpr int kShortfallWidth = 320;
     // Heights of the three sections' pictures and buttons.
     static constexpr int kHomeY = 740, kHomeButtonY = 660;
     static constexpr int kCarY = 500, kCarButtonY = 420;

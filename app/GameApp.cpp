@@ -24,8 +24,8 @@ void useShippedFonts() {
 
 }  // namespace
 
-GameApp::GameApp(std::optional<long> seed, SceneBuilder firstScene)
-    : seed_(seed), firstScene_(std::move(firstScene)) {}
+GameApp::GameApp(std::optional<long> seed, SceneBuilder firstScene, Saver saveGame)
+    : seed_(seed), firstScene_(std::move(firstScene)), saveGame_(std::move(saveGame)) {}
 
 GameApp::~GameApp() {
     engine::Audio::instance().end();
@@ -66,6 +66,8 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::applicationDidEnterBackground() {
+    // First, while nothing else happens: the app may not come back.
+    if (saveGame_) saveGame_();
     engine::Director::instance().stopAnimation();
     engine::Audio::instance().pauseBackgroundMusic();
 }

@@ -13,10 +13,12 @@ class Scene;
 class GameApp : public engine::Application {
 public:
     using SceneBuilder = std::function<engine::Scene*()>;
+    using Saver = std::function<void()>;
 
     // `seed` replaces the time as the random seed (for reproducible runs);
-    // `firstScene` builds the scene shown at launch (an empty scene when unset).
-    GameApp(std::optional<long> seed, SceneBuilder firstScene);
+    // `firstScene` builds the scene shown at launch (an empty scene when unset);
+    // `saveGame`, when set, writes the running game as the app goes to the background.
+    GameApp(std::optional<long> seed, SceneBuilder firstScene, Saver saveGame = {});
     ~GameApp() override;
 
     bool applicationDidFinishLaunching() override;
@@ -26,4 +28,5 @@ public:
 private:
     std::optional<long> seed_;
     SceneBuilder firstScene_;
+    Saver saveGame_;
 };

@@ -3,7 +3,8 @@
 set(expected
   JNI_OnLoad
   Java_com_quorvik_Brenvale_Brenvale_ImportEnd
-  Java_com_quorvik_Brenvale_Brenvale_SendImportFileList)
+  Java_com_quorvik_Brenvale_Brenvale_SendImportFileList
+  SDL_main)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

@@ -7,7 +7,7 @@ if(NOT TARGET brenvale_jni)
   return()
 endif()
 
-add_library(brenvale_shared SHARED $<TARGET_OBJECTS:brenvale_jni>)
+add_library(brenvale_shared SHARED $<TARGET_OBJECTS:brenvale_jni> ${PROJECT_SOURCE_DIR}/platform/phone_main.cpp)
 set_target_properties(brenvale_shared PROPERTIES OUTPUT_NAME brenvale
   LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/brenvale.map)
 brenvale_target_defaults(brenvale_shared)

@@ -56,6 +56,7 @@ std::string usageText(const std::string& program) {
            " [options]\n"
            "  --offscreen        draw into an offscreen surface; no window or display needed\n"
            "  --window           show a window even when a script runs\n"
+           "  --mobile           run as on a phone: one full-screen window, app life-cycle events\n"
            "  --data-dir DIR     writable folder for settings and saves\n"
            "                     (default: $XDG_DATA_HOME/brenvale/ or ~/.local/share/brenvale/)\n"
            "  --assets DIR       asset folder (default: the build's assets)\n"
@@ -98,6 +99,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const s
             if (noValue()) o.offscreen = true;
         } else if (name == "--window") {
             if (noValue()) o.window = true;
+        } else if (name == "--mobile") {
+            if (noValue()) o.mobile = true;
         } else if (name == "--data-dir" || name == "--assets" || name == "--script") {
             if (!takeValue()) break;
             if (value.empty()) {
@@ -129,6 +132,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const s
     }
     if (result.error.empty() && o.offscreen && o.window)
         result.error = "--offscreen and --window cannot be used together";
+    if (result.error.empty() && o.offscreen && o.mobile)
+        result.error = "--offscreen and --mobile cannot be used together";
     if (o.assetsDir.empty()) o.assetsDir = withSlash(defaultAssets);
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     if (result.error.empty() && !o.help && o.dataDir.empty())

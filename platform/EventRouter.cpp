@@ -38,6 +38,21 @@ void EventRouter::handle(const SDL_Event& event, WindowEvents& out) {
                     break;
             }
             break;
+        // Saving on "will enter" is the last moment a phone guarantees: a
+        // game in the background may be ended without another word.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+            out.toBackground = true;
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.toForeground = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            out.texturesLost = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touch screens also send mouse events for the same contact; the finger events count.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -110,7 +125,7 @@ void EventRouter::handleFinger(const SDL_TouchFingerEvent& finger) {
 
 void EventRouter::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Scancode code = key.keysym.scancode;
-    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
+    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK || key.keysym.sym == SDLK_AC_BACK) {
         if (!key.repeat) sink_.backKey();
     } else if (code == SDL_SCANCODE_BACKSPACE) {
         sink_.deleteBackward();  // held backspace repeats, as in any text field

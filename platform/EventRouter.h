@@ -18,6 +18,11 @@ struct WindowEvents {
     bool resized = false;
     bool minimized = false;
     bool restored = false;
+    // A phone's app life cycle: the app leaves the screen (or is about to be
+    // ended), comes back, or its render device lost every texture.
+    bool toBackground = false;
+    bool toForeground = false;
+    bool texturesLost = false;
 };
 
 class EventRouter {

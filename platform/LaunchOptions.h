@@ -9,6 +9,7 @@ namespace platform {
 struct LaunchOptions {
     bool offscreen = false;
     bool window = false;       // --window: show a window even with --script
+    bool mobile = false;       // --mobile: the phone's full-screen backend (a window)
     std::string dataDir;       // writable folder
     std::string assetsDir;     // asset tree
     std::optional<long> seed;  // random seed; unset: seed from the time
@@ -17,7 +18,7 @@ struct LaunchOptions {
     bool help = false;
 
     // Window unless offscreen was asked for, or a script runs without --window.
-    bool useOffscreen() const { return offscreen || (!scriptFile.empty() && !window); }
+    bool useOffscreen() const { return offscreen || (!scriptFile.empty() && !window && !mobile); }
 
     // The options of this run, filled in by the launcher before the game starts.
     static LaunchOptions& current() {

@@ -98,6 +98,7 @@ int launch(const LaunchOptions& options, const std::string& program, const Appli
 
     RunnerConfig config;
     config.offscreen = offscreen;
+    config.mobile = options.mobile;
     config.assetRoot = options.assetsDir;
     config.writablePath = options.dataDir;
     config.language = options.language;

@@ -15,6 +15,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "platform/MobileBackend.h"
 #include "platform/OffscreenBackend.h"
 #include "platform/WindowBackend.h"
 
@@ -51,6 +52,7 @@ Runner::~Runner() {
 bool Runner::start(std::string& error) {
     shutdown();
     if (config_.offscreen) OffscreenBackend::selectDummyDrivers();
+    if (!config_.offscreen && config_.mobile) MobileBackend::setHints();
     // Audio opens lazily in the engine's audio service; a machine without a
     // sound card must still run the game.
     engine::Audio::instance().setDeviceAllowed(!config_.offscreen || config_.offscreenAudio);
@@ -69,6 +71,8 @@ bool Runner::start(std::string& error) {
 
     if (config_.offscreen) {
         backend_ = std::make_unique<OffscreenBackend>(config_.width, config_.height);
+    } else if (config_.mobile) {
+        backend_ = std::make_unique<MobileBackend>(config_.title);
     } else {
         backend_ = std::make_unique<WindowBackend>(config_.title, config_.width, config_.height);
     }
@@ -88,6 +92,7 @@ bool Runner::start(std::string& error) {
     quit_ = false;
     background_ = false;
     frames_ = 0;
+    texturesRebuilt_ = 0;
     nextFrameAt_ = 0;
     updateView();
     return true;
@@ -118,11 +123,19 @@ void Runner::pumpEvents() {
         router_.handle(event, one);
         // Resize first so the touches that follow in the same batch map correctly.
         if (one.resized) updateView();
-        if (one.minimized) enterBackground();
-        if (one.restored) enterForeground();
+        if (one.minimized || one.toBackground) enterBackground();
+        if (one.restored || one.toForeground) enterForeground();
+        if (one.texturesLost) rebuildTextures();
         happened.quit = happened.quit || one.quit;
     }
     if (happened.quit || engine::Director::instance().isEndRequested()) quit_ = true;
+}
+
+void Runner::rebuildTextures() {
+    if (!renderer_) return;
+    // The nodes keep their Texture objects; only the SDL side is made anew.
+    engine::Texture::rebuildAllOf(renderer_->sdl());
+    ++texturesRebuilt_;
 }
 
 void Runner::enterBackground() {

@@ -16,6 +16,8 @@ class OffscreenBackend;
 
 struct RunnerConfig {
     bool offscreen = true;
+    // Not offscreen: the phone's full-screen window (MobileBackend) instead of a desktop one.
+    bool mobile = false;
     std::string assetRoot;     // empty: leave the engine's asset root as it is
     std::string writablePath;  // empty: leave the engine's writable folder as it is
     std::string language;      // non-empty: overrides the device language
@@ -68,6 +70,9 @@ public:
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return background_; }
+    // What a lost render device does: every texture is made again from its source.
+    void rebuildTextures();
+    int texturesRebuilt() const { return texturesRebuilt_; }
 
     // Saves the last frame as a PNG, creating the folder when needed. A window
     // draws the scene once more for it, as it stands (its presented frames
@@ -101,6 +106,7 @@ private:
     bool headless_ = false;
     bool background_ = false;
     long frames_ = 0;
+    int texturesRebuilt_ = 0;
     double nextFrameAt_ = 0;  // seconds on the performance clock, for paced stepping
 };
 

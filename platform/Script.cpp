@@ -30,6 +30,7 @@ const Signature kSignatures[] = {
     {"touch-move", Kind::TouchMove, 3, "ID X Y"},
     {"touch-up", Kind::TouchUp, 3, "ID X Y"},
     {"key", Kind::KeyBack, 1, "back|backspace|enter"},
+    {"app", Kind::AppBackground, 1, "background|foreground"},
     {"type", Kind::Type, -1, "TEXT"},
     {"wait", Kind::Wait, 1, "SECONDS"},
     {"frames", Kind::Frames, 1, "N"},
@@ -125,6 +126,8 @@ public:
                 return parseTouch(args, command);
             case Kind::KeyBack:
                 return parseKey(args[0], command);
+            case Kind::AppBackground:
+                return parseApp(args[0], command);
             case Kind::Wait: {
                 std::string bad = numbers(args, {&command.seconds});
                 return bad.empty() ? seconds(command.seconds) : bad;
@@ -193,6 +196,17 @@ private:
             command.kind = Kind::KeyEnter;
         } else {
             return "unknown key '" + name + "' (back, backspace or enter)";
+        }
+        return "";
+    }
+
+    static std::string parseApp(const std::string& name, ScriptCommand& command) {
+        if (name == "background") {
+            command.kind = Kind::AppBackground;
+        } else if (name == "foreground") {
+            command.kind = Kind::AppForeground;
+        } else {
+            return "unknown app event '" + name + "' (background or foreground)";
         }
         return "";
     }

@@ -17,6 +17,8 @@ struct ScriptCommand {
         KeyBack,
         KeyBackspace,
         KeyEnter,
+        AppBackground,  // the app leaves the screen, as a phone's app does
+        AppForeground,  // and comes back
         Type,    // text
         Wait,    // seconds
         Frames,  // count

@@ -1,5 +1,7 @@
 #include "platform/ScriptPlayer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,18 @@ void ScriptPlayer::enter() {
     runner_.stepFrames(1);
 }
 
+void ScriptPlayer::appEvent(bool background) {
+    // The pair a phone sends, so the runner sees exactly what SDL delivers there.
+    const Uint32 types[2] = {background ? Uint32(SDL_APP_WILLENTERBACKGROUND) : Uint32(SDL_APP_WILLENTERFOREGROUND),
+                             background ? Uint32(SDL_APP_DIDENTERBACKGROUND) : Uint32(SDL_APP_DIDENTERFOREGROUND)};
+    for (Uint32 type : types) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+    runner_.stepFrames(1);
+}
+
 void ScriptPlayer::waitSeconds(float seconds) {
     runner_.stepFrames(framesFor(seconds));
 }
@@ -100,6 +114,10 @@ bool ScriptPlayer::execute(const ScriptCommand& c, std::string& error) {
             break;
         case Kind::KeyEnter:
             enter();
+            break;
+        case Kind::AppBackground:
+        case Kind::AppForeground:
+            appEvent(c.kind == Kind::AppBackground);
             break;
         case Kind::Type:
             typeText(c.text);

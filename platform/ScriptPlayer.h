@@ -4,7 +4,7 @@
 //   tap        down, 1 frame, up, 1 frame
 //   drag       down, 1 frame, then one move and 1 frame per 1/60 s (at least
 //              one), the last move at the end point, then up, 1 frame
-//   touch-*, key, type: the event, 1 frame
+//   touch-*, key, type, app: the event, 1 frame
 //   wait S     round(S * 60) frames;  frames N: N frames
 //   shot, log  no frame
 // The test fixture uses the same gestures, so tests and scripts agree.
@@ -35,6 +35,8 @@ public:
     void typeText(const std::string& utf8);
     void backspace();
     void enter();
+    // SDL's own events of a phone app leaving the screen and coming back.
+    void appEvent(bool background);
     void waitSeconds(float seconds);
 
     static int framesFor(float seconds);

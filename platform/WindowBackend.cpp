@@ -15,6 +15,10 @@ bool WindowBackend::open(std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    return makeRenderer(error);
+}
+
+bool WindowBackend::makeRenderer(std::string& error) {
     // No flags: let SDL choose; asking for acceleration fails where only software exists.
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {

@@ -26,7 +26,10 @@ public:
 
     SDL_Window* window() const { return window_; }
 
-private:
+protected:
+    // Makes the renderer for an opened window_; false (window closed) on failure.
+    bool makeRenderer(std::string& error);
+
     std::string title_;
     int width_;
     int height_;

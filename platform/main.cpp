@@ -5,6 +5,7 @@
 #include "app/GameSetting.h"
 #include "jni/DesktopHost.h"
 #include "platform/Launcher.h"
+#include "screens/BackgroundSave.h"
 #include "screens/front/Logo.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // Made once the writable folder is set.
 std::unique_ptr<engine::Application> makeApplication(const platform::LaunchOptions& options) {
     hostbridge::desktop::RemoveExportLeftovers();
-    return std::make_unique<GameApp>(options.seed, [] { return Logo::scene(); });
+    return std::make_unique<GameApp>(options.seed, [] { return Logo::scene(); }, screens::SaveBeforeBackground);
 }
 
 }  // namespace

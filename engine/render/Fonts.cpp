@@ -214,12 +214,9 @@ Rect Fonts::textExtent(const std::string& utf8, const TextStyle& style) {
                 static_cast<float>(layout.width), static_cast<float>(layout.height));
 }
 
-Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
-    if (utf8.empty()) return nullptr;
-    if (!Renderer::current()) {
-        log("Text render failed: no renderer");
-        return nullptr;
-    }
+namespace {
+// The text's pixels: white, its coverage in the alpha.
+SDL_Surface* renderSurface(const std::string& utf8, const TextStyle& style) {
     Layout layout;
     if (!layOut(utf8, style, layout)) return nullptr;
     Size box = boxSize(style, layout);
@@ -265,11 +262,22 @@ Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
         for (const Run& run : runs) addCoverage(surface, run.glyphs, run.left, run.top);
     }
     for (const Run& run : runs) SDL_FreeSurface(run.glyphs);
-    if (!surface) {
-        log("Text render failed: %s", SDL_GetError());
+    if (!surface) log("Text render failed: %s", SDL_GetError());
+    return surface;
+}
+}  // namespace
+
+Texture* Fonts::render(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty()) return nullptr;
+    if (!Renderer::current()) {
+        log("Text render failed: no renderer");
         return nullptr;
     }
-    Texture* texture = Texture::fromSurface(surface, "text");
+    SDL_Surface* surface = renderSurface(utf8, style);
+    if (!surface) return nullptr;
+    // A lost render device gets the same text back from the fonts.
+    Texture* texture =
+        Texture::fromSurface(surface, "text", [utf8, style] { return renderSurface(utf8, style); });
     SDL_FreeSurface(surface);
     return texture;
 }

@@ -67,12 +67,16 @@ Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
-    SDL_Renderer* renderer = currentSdlRenderer();
-    if (!renderer) {
-        log("Texture load failed: %s (no renderer)", what.c_str());
-        return nullptr;
-    }
+namespace {
+// The SDL texture and what the software renderer keeps of an image.
+struct Made {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<std::uint32_t> pixels;
+};
+
+Made makeFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& what) {
+    Made made;
     // PNGs load as RGBA or plain RGB; the software renderer blends either far
     // slower than ARGB, the layout of its own surface (an RGB image blended
     // full screen costs more than a whole frame).
@@ -81,23 +85,59 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what) {
         argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!argb) {
             log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
-            return nullptr;
+            return made;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    bool opaque = texture && everyPixelOpaque(argb);
-    std::vector<std::uint32_t> pixels;
-    if (texture && isSoftware(renderer)) pixels = SoftwareBlend::pixelsOf(argb);
+    made.texture = SDL_CreateTextureFromSurface(renderer, argb);
+    made.opaque = made.texture && everyPixelOpaque(argb);
+    if (made.texture && isSoftware(renderer)) made.pixels = SoftwareBlend::pixelsOf(argb);
     if (argb != surface) SDL_FreeSurface(argb);
-    if (!texture) {
+    if (!made.texture) {
         log("Texture load failed: %s (%s)", what.c_str(), SDL_GetError());
+        return made;
+    }
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    return made;
+}
+}  // namespace
+
+Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& what, Remake remake) {
+    SDL_Renderer* renderer = currentSdlRenderer();
+    if (!renderer) {
+        log("Texture load failed: %s (no renderer)", what.c_str());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto* made = new Texture(texture, surface->w, surface->h, renderer);
-    made->opaque_ = opaque;
-    made->pixels_ = std::move(pixels);
-    return made;
+    Made made = makeFromSurface(renderer, surface, what);
+    if (!made.texture) return nullptr;
+    auto* texture = new Texture(made.texture, surface->w, surface->h, renderer);
+    texture->opaque_ = made.opaque;
+    texture->pixels_ = std::move(made.pixels);
+    texture->remake_ = std::move(remake);
+    return texture;
+}
+
+int Texture::rebuildAllOf(SDL_Renderer* owner) {
+    if (!owner) return 0;
+    int lost = 0;
+    for (Texture* t : liveTextures()) {
+        if (t->owner_ != owner) continue;
+        SDL_Surface* surface = t->remake_ ? t->remake_() : nullptr;
+        Made made;
+        if (surface && surface->w == t->width_ && surface->h == t->height_)
+            made = makeFromSurface(owner, surface, "a lost texture");
+        if (surface) SDL_FreeSurface(surface);
+        if (!made.texture) {
+            ++lost;
+            continue;
+        }
+        if (t->texture_) SDL_DestroyTexture(t->texture_);
+        t->texture_ = made.texture;
+        t->opaque_ = made.opaque;
+        t->pixels_ = std::move(made.pixels);
+        t->rotations_.reset();
+    }
+    if (lost) log("Render device reset: %d textures could not be made again", lost);
+    return lost;
 }
 
 RotatedImages& Texture::rotations() {
@@ -151,7 +191,10 @@ Texture* TextureCache::addImage(const std::string& path) {
         log("Texture load failed: %s (%s)", path.c_str(), error.c_str());
         return nullptr;
     }
-    Texture* texture = Texture::fromSurface(surface, path);
+    // A lost render device reads the file again.
+    Texture* texture = Texture::fromSurface(surface, path, [full] {
+        return IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
+    });
     SDL_FreeSurface(surface);
     if (texture) images[full] = texture;  // the cache owns the creator's reference
     return texture;

@@ -2,6 +2,7 @@
 // A GPU (or software) image owned by the renderer that made it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class RotatedImages;
 
 class Texture : public Ref {
 public:
+    // Gives the texture's pixels again (a new surface the caller frees, or
+    // null), for when the render device loses them.
+    using Remake = std::function<SDL_Surface*()>;
+
     // Takes ownership of the SDL texture. `owner` is the SDL renderer that made
     // it (null: the current Renderer's); its textures die with it.
     Texture(SDL_Texture* texture, int widthPixels, int heightPixels, SDL_Renderer* owner = nullptr);
@@ -28,11 +33,16 @@ public:
     // a log line naming `what`) when there is no renderer or SDL refuses.
     // The pixels are kept as 32-bit ARGB, the layout the software renderer
     // draws fastest.
-    static Texture* fromSurface(SDL_Surface* surface, const std::string& what);
+    static Texture* fromSurface(SDL_Surface* surface, const std::string& what, Remake remake = {});
 
     // Destroys the SDL side of every live texture made by `owner`, before that
     // renderer is destroyed. The Texture objects stay valid but draw nothing.
     static void releaseAllOf(SDL_Renderer* owner);
+    // Makes the SDL side of every live texture of `owner` anew from its
+    // pixels' source, in place, after the render device lost them (a phone
+    // coming back from the background); the nodes holding them draw on as
+    // before. Returns how many could not be remade (no source, or it failed).
+    static int rebuildAllOf(SDL_Renderer* owner);
 
     // Null once the owning renderer has gone away.
     SDL_Texture* sdl() const { return texture_; }
@@ -55,6 +65,7 @@ private:
     SDL_Renderer* owner_;
     bool opaque_ = false;
     std::vector<std::uint32_t> pixels_;
+    Remake remake_;
     std::unique_ptr<RotatedImages> rotations_;
 };
 

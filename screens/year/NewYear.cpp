@@ -25,6 +25,8 @@ const char* const kFarewellBox = "FAREWELL";
 
 }  // namespace
 
+int NewYear::running_ = 0;
+
 NewYear::NewYear()
     : handlers_{
           &NewYear::EventBorn,        &NewYear::EventDie,
@@ -40,9 +42,12 @@ NewYear::NewYear()
           &NewYear::EventOutHome,     &NewYear::EventGamble,
           &NewYear::EventFlunk,       &NewYear::EventElection,
           &NewYear::EventPresident,
-      } {}
+      } {
+    ++running_;
+}
 
 NewYear::~NewYear() {
+    --running_;
     engine::NotificationCenter::instance().removeObserver(this, kFarewellBox);
     // Spouses-to-be of marriages that were never shown would be lost otherwise.
     ReleasePartner(currentEvent_);

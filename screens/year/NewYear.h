@@ -68,6 +68,9 @@ public:
 
     static engine::Scene* scene();
     static NewYear* create();
+    // While a year end is on screen the family is between two years (aged,
+    // not yet paid): not a state to save.
+    static bool IsRunning() { return running_ > 0; }
 
     void AddEvent(EVENT_TYPE type, void* subject, void* partner);
     void AddEventRightNext(EVENT_TYPE type, void* subject, void* partner);
@@ -141,6 +144,7 @@ public:
 protected:
     NewYear();
     ~NewYear() override;
+    static int running_;
     bool setup();
 
 private:

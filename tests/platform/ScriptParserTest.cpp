@@ -70,6 +70,14 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[14].line, 17);
 }
 
+TEST(ScriptParser, AppLinesNameTheLifeCycleEvent) {
+    Script script = parseScript("app background\napp foreground\n", "s.txt");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::AppBackground);
+    EXPECT_EQ(script.commands[1].kind, Kind::AppForeground);
+}
+
 TEST(ScriptParser, ReportsEachBadLineWithFileLineAndReason) {
     struct Case {
         const char* source;
@@ -93,6 +101,8 @@ TEST(ScriptParser, ReportsEachBadLineWithFileLineAndReason) {
         {"frames -1\n", {"t.txt:1: frame count '-1' must be a whole number from 0 to 216000"}},
         {"key\n", {"t.txt:1: 'key' takes 1 argument (back|backspace|enter), got 0"}},
         {"key home\n", {"t.txt:1: unknown key 'home' (back, backspace or enter)"}},
+        {"app\n", {"t.txt:1: 'app' takes 1 argument (background|foreground), got 0"}},
+        {"app sleep\n", {"t.txt:1: unknown app event 'sleep' (background or foreground)"}},
         {"type\n", {"t.txt:1: 'type' needs text"}},
         {"type \xC3\x28\n", {"t.txt:1: text is not valid UTF-8"}},
         {"shot\n", {"t.txt:1: 'shot' needs a .png file name"}},

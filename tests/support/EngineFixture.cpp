@@ -55,6 +55,7 @@ void EngineFixture::SetUp() {
     config.offscreen = true;
     config.assetRoot = BRENVALE_TEST_ASSETS;
     config.writablePath = writablePath_;
+    configure(config);
     runner_ = std::make_unique<platform::Runner>(config);
     std::string error;
     ASSERT_TRUE(runner_->start(error)) << error;

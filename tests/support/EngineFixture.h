@@ -32,6 +32,8 @@ class Scene;
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Changes the runner's set-up before it starts (offscreen, the build's assets, a fresh folder).
+    virtual void configure(platform::RunnerConfig&) {}
     // Ends every scene, clears caches and notifications, closes SDL and
     // removes the writable folder, so tests do not leak into each other.
     void TearDown() override;

@@ -3,6 +3,7 @@
 set(expected
   JNI_OnLoad
   Java_com_quorvik_Brenvale_Brenvale_ImportEnd
+  Java_com_quorvik_Brenvale_Brenvale_ImportStagedFile
   Java_com_quorvik_Brenvale_Brenvale_SendImportFileList
   SDL_main)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}

@@ -110,12 +110,7 @@ const char* RefusalText(ImportResult result) {
 }
 
 void OnImport(const std::string& name, const std::string& slotPath) {
-    const ImportResult result = Import(name, slotPath);
-    if (result == ImportResult::Imported) {
-        AnswerImportEnd();
-    } else {
-        Tell(Text(RefusalText(result)));
-    }
+    FinishImport(Import(name, slotPath));
 }
 
 // The hidden temporary of an export a kill cut short: ".save2-20261225-223015.json.tmp".
@@ -211,7 +206,18 @@ ImportResult Import(const std::string& name, const std::string& slotPath) {
         engine::log("import: refused file name \"%s\"", name.c_str());
         return ImportResult::Missing;
     }
-    const std::string path = ExportFolder() + name;
+    return ImportFrom(ExportFolder() + name, slotPath);
+}
+
+void FinishImport(ImportResult result) {
+    if (result == ImportResult::Imported) {
+        AnswerImportEnd();
+    } else {
+        Tell(Text(RefusalText(result)));
+    }
+}
+
+ImportResult ImportFrom(const std::string& path, const std::string& slotPath) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return ImportResult::Missing;
     const auto size = fs::file_size(path, error);

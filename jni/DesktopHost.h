@@ -31,6 +31,12 @@ std::vector<std::string> ImportableFiles();
 // is a loadable save. `name` comes from outside: one that is not a plain file
 // name of that folder counts as missing.
 ImportResult Import(const std::string& name, const std::string& slotPath);
+// The same check and replacement for a file anywhere: the phone's host copies
+// the document the player picked to a file of its own and imports that.
+ImportResult ImportFrom(const std::string& path, const std::string& slotPath);
+// How an import ends for the player: back to the title (the host's ImportEnd)
+// when it was imported, otherwise a notice saying why not.
+void FinishImport(ImportResult result);
 
 }  // namespace desktop
 }  // namespace hostbridge

@@ -4,11 +4,13 @@
 #include <jni.h>
 
 #include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "jni/DesktopHost.h"
 #include "jni/HostAnswers.h"
 #include "jni/HostBridge.h"
 #include "model/SaveSlot.h"
@@ -178,4 +180,17 @@ extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_SendImportF
 // The host has copied the chosen file into the slot.
 extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_ImportEnd(JNIEnv*, jclass) {
     hostbridge::AnswerImportEnd();
+}
+
+// The phone's host has copied the document the player picked to `staged`;
+// it becomes the slot only when the game would load it, exactly as the
+// desktop host checks its exports. Called from JavaJniImportFile, on the
+// game's own thread; the staged copy is removed either way.
+extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_ImportStagedFile(JNIEnv* env, jclass,
+                                                                                     jstring staged,
+                                                                                     jstring slotPath) {
+    const std::string path = FromJava(env, staged);
+    const hostbridge::desktop::ImportResult result = hostbridge::desktop::ImportFrom(path, FromJava(env, slotPath));
+    std::remove(path.c_str());
+    hostbridge::desktop::FinishImport(result);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "screens/succession/Handover.h"
 #include "ui/HumanPanel.h"
@@ -42,6 +43,13 @@ bool SucceedCheck::setUp(Human* son) {
     heir->setPosition(static_cast<float>(w / 2 + 160), static_cast<float>(h / 2 + 160));
     addChild(head, 10);
     addChild(heir, 10);
+    // What cannot be undone is said before it is confirmed.
+    if (engine::Label* explain = CreateLabel(this, LabelDef(state->GetSystemString("SUCCEED_EXPLAIN"))
+                                                       .At(w / 2, kExplainTop)
+                                                       .FontSize(20)
+                                                       .Box(kExplainWidth, 0, engine::TextAlign::Center)
+                                                       .Tag(TAG_EXPLAIN)))
+        explain->setAnchorPoint(engine::Vec2(0.5f, 1));
     CreateLabel(this, LabelDef(state->GetSystemString("SUCCEED_CHECK")).At(w / 2, 250));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The last look before the handover: the head and the chosen son side by side.
-// NEXT hands the family over (for good); BACK returns to the succession screen.
+// The last look before the handover: the head and the chosen son side by side,
+// and a word on what the handover keeps and what it ends. NEXT hands the
+// family over (for good); BACK returns to the succession screen.
 #include <string>
 
 #include "ui/Base.h"
@@ -17,6 +18,11 @@ public:
     static SucceedCheck* create(Human* son);
 
     void doNotification(const std::string& object) override;
+
+    // The explanation's text, between the cards and the question.
+    static constexpr int TAG_EXPLAIN = 250;
+    static constexpr int kExplainTop = 405;
+    static constexpr int kExplainWidth = 600;
 
 protected:
     SucceedCheck() = default;

@@ -145,6 +145,7 @@ void NewYear::DoEvent() {
         if (currentEvent_.type >= 0 && currentEvent_.type < EV_COUNT) {
             const Handler handler = handlers_[static_cast<int>(currentEvent_.type)];
             (this->*handler)();
+            ShowTapHint();
         } else {
             engine::log("NewYear: unknown event %d skipped", static_cast<int>(currentEvent_.type));
             DoEvent();

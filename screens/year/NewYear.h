@@ -6,6 +6,7 @@
 // last; when the queue runs dry the game goes back to the main screen, or to
 // the title screen (without saving) when the head has died.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -19,6 +20,7 @@ class Node;
 class Scene;
 }  // namespace engine
 
+class GameData;
 class Human;
 
 class NewYear : public Base {
@@ -64,7 +66,13 @@ public:
     };
 
     // Tags of the nodes tests and scripts look up.
-    enum Tag { TAG_EVENT_LAYER = 1100, TAG_EVENT_MENU = 1101, TAG_CONTINUE = 1102 };
+    enum Tag {
+        TAG_EVENT_LAYER = 1100,
+        TAG_EVENT_MENU = 1101,
+        TAG_CONTINUE = 1102,
+        TAG_TAP_HINT = 1103,  // "tap to continue" under an event that waits for a tap
+        TAG_WARNING = 1104,   // a warning line of the summary
+    };
 
     static engine::Scene* scene();
     static NewYear* create();
@@ -83,6 +91,13 @@ public:
     void CheckHumanEvent();
     void CheckSpotEvent();
     void GoToMainMenu();
+
+    // What the head loses of his remaining life at a year end at that age.
+    static int YearlyHealthLoss(const Human* head, int age);
+    // The summary's warnings once the year is paid: debt just begun (from
+    // `goldBefore`, the gold when the year end began), and a remaining life
+    // that the next two year ends may use up.
+    static std::vector<std::string> Warnings(GameData* game, int goldBefore);
     void SayFarewell();
     void LeaveForTitle();
 
@@ -159,6 +174,8 @@ private:
     engine::Label* ShowMessage(const std::string& text, int y);
     engine::MenuItem* AddAnswer(const char* captionKey, int y, Answer answer);
     void HideContinue();
+    void ShowTapHint();
+    void ShowWarnings(const std::vector<std::string>& lines);
     // Questions about someone who has left the household skip themselves.
     bool SkipUnlessAtHome();
 

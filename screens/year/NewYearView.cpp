@@ -105,9 +105,7 @@ void NewYear::EventInfo() {
 
     const int age = head ? head->GetAge() : 0;
     const int penalty = age > 50 ? (age - 50) / 10 : 0;
-    int loss = 2 + penalty;
-    if (head && head->GetAdvantage() == Human::ADVANTAGE_HEALTH) loss -= 1;
-    if (head && head->GetHabit() == Human::HABIT_ILL) loss += 1;
+    const int loss = YearlyHealthLoss(head, age);
     ShowMessage(year::Format("%s: %d", year::Text("CHANGE_HEALTH"), loss), 240);
     ShowMessage(year::Format("(%s: %d)", year::Text("VERY_OLD_PENALTY"), penalty), 200);
 
@@ -119,5 +117,6 @@ void NewYear::EventInfo() {
     game->NoteYearEnd();
 
     ShowMessage(year::Format("%s: %d", year::Text("BORN_CHILD_NUMBER"), bornCount_), 160);
+    ShowWarnings(Warnings(game, goldAtStart_));
     if (head && game->GetPlayerHealthMax() <= 0) AddEvent(EV_DIE, head, nullptr);
 }

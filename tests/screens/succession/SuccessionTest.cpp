@@ -174,6 +174,41 @@ TEST_F(SuccessionTest, HandoverToAnOnlySonRecordsTheOldHeadAndGoesHome) {
     EXPECT_FALSE((*ancestor)["ACHIEVEMENT"][1].asBool());
 }
 
+// The check screen's explanation is a promise: each thing it names is kept
+// or ends as it says.
+TEST_F(SuccessionTest, TheCheckSaysWhatTheHandoverKeepsAndWhatItEnds) {
+    startGame();
+    Human* ben = son(30, "Ben");
+    Human* carl = son(25, "Carl");
+    addMember(Human::TYPE_WIFE, 50);
+    addMember(Human::TYPE_MAID, 30);
+    auto* girlfriend = new Human(nullptr, Human::TYPE_WIFE);
+    game()->AddGirlfriend(girlfriend);
+    game()->AddPlayerGold(50000 - game()->GetPlayerGold());
+    game()->IncreaseHomeLevel();
+    game()->IncreaseCarLevel();
+    game()->SetArtCount(2);
+    game()->SetSpermPower(4);
+
+    openSucceed();
+    shown<Succeed>()->SelectItem(ben);
+    stepFrames(1);
+    ASSERT_NE(shown<SucceedCheck>(), nullptr);
+    EXPECT_TRUE(shownHasText(text("SUCCEED_EXPLAIN")));
+    tapNext();
+    ASSERT_NE(shown<SucceedEnd>(), nullptr);
+
+    EXPECT_EQ(game()->GetFamily().size(), 1u) << "wives, children and staff leave";
+    EXPECT_TRUE(game()->GetGirlfriend().empty());
+    EXPECT_EQ(game()->GetBrother(), std::vector<Human*>{carl}) << "a grown brother stays to contest";
+    EXPECT_EQ(game()->GetPlayerGold(), 50000);
+    EXPECT_EQ(game()->GetHomeLevel(), 1);
+    EXPECT_EQ(game()->GetCarLevel(), 1);
+    EXPECT_EQ(game()->GetArtCount(), 2);
+    EXPECT_EQ(game()->GetSpermPower(), 1) << "upgrades start anew";
+    EXPECT_EQ(game()->GetAncestor().size(), 1u) << "the old head joins the family tree";
+}
+
 TEST_F(SuccessionTest, TheOldHeadIsRecordedOnce) {
     startGame();
     Human* ben = son(24, "Ben");

@@ -105,6 +105,18 @@ TEST_P(YearLookTest, BirthAndSummary) {
     look("summary");
 }
 
+TEST_P(YearLookTest, SummaryWithBothWarnings) {
+    // Savings spent into debt, and a life the next two year ends may take,
+    // with no son to take over: the longest the warnings get.
+    Human* head = start(31);
+    head->SetLife(6);
+    game()->AddPlayerGold(-game()->GetPlayerGold());
+    beginYear();
+    ASSERT_EQ(current(), NewYear::EV_INFO);
+    stepSeconds(1.0f);  // the tap hint is up
+    look("summary-warnings");
+}
+
 TEST_P(YearLookTest, Questions) {
     start(31);
     member(Human::TYPE_DAUGHTER, 7);

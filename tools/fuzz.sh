@@ -20,9 +20,17 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed (apt-get install clang); skipped" >&2
   exit 0
 fi
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVALE_FUZZ=ON \
-  -DBRENVALE_TESTS=OFF -DBRENVALE_BENCH=OFF -DBRENVALE_WERROR=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}" >/dev/null
+# Built with warnings as errors like every other tree; the output is kept
+# quiet unless something fails, and then shown whole.
+mkdir -p "$BUILD"
+LOG="$BUILD/build.log"
+if ! { CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVALE_FUZZ=ON \
+         -DBRENVALE_TESTS=OFF -DBRENVALE_BENCH=OFF -DBRENVALE_WERROR=ON &&
+       cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}"; } >"$LOG" 2>&1; then
+  cat "$LOG" >&2
+  echo "fuzz: the clang build failed (output above, also in $LOG)" >&2
+  exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 for name in "${TARGETS[@]}"; do

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config python3 ccache lld
+  build-essential cmake pkg-config python3 ccache lld clang libclang-rt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libjsoncpp-dev libgtest-dev googletest libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-nanum fonts-vlgothic fonts-dejavu-core

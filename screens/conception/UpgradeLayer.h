@@ -57,5 +57,4 @@ private:
     void* target_ = nullptr;
     std::function<int()> getter_;
     std::function<void(int)> setter_;
-    int type_ = TYPE_LEVEL_UP;
 };

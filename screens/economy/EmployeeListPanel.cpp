@@ -16,7 +16,7 @@ constexpr int kGap = 10;
 
 EmployeeListPanel* EmployeeListPanel::create(Employee* kind) {
     auto* panel = new EmployeeListPanel();
-    if (!panel->init(kind)) {
+    if (!panel->setUp(kind)) {
         panel->release();
         return nullptr;
     }
@@ -24,7 +24,7 @@ EmployeeListPanel* EmployeeListPanel::create(Employee* kind) {
     return panel;
 }
 
-bool EmployeeListPanel::init(Employee* kind) {
+bool EmployeeListPanel::setUp(Employee* kind) {
     if (!kind) return false;
     kind_ = kind;
     char title[512];

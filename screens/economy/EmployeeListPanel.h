@@ -11,7 +11,7 @@ public:
 
     // Null for a null kind or when the background or a label cannot be made.
     static EmployeeListPanel* create(Employee* kind);
-    bool init(Employee* kind);
+    bool setUp(Employee* kind);
     void* GetData() override { return kind_; }
 
 protected:

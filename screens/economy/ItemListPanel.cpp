@@ -20,7 +20,7 @@ constexpr const char* kSansam = "ITEM_SANSAM";
 
 ItemListPanel* ItemListPanel::create(Item* item) {
     auto* panel = new ItemListPanel();
-    if (!panel->init(item)) {
+    if (!panel->setUp(item)) {
         panel->release();
         return nullptr;
     }
@@ -28,7 +28,7 @@ ItemListPanel* ItemListPanel::create(Item* item) {
     return panel;
 }
 
-bool ItemListPanel::init(Item* item) {
+bool ItemListPanel::setUp(Item* item) {
     if (!item) return false;
     item_ = item;
     std::string info = item->GetInfo();

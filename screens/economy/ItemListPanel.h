@@ -8,7 +8,7 @@ class ItemListPanel : public BaseListPanel {
 public:
     // Null for a null item or when the background or a label cannot be made.
     static ItemListPanel* create(Item* item);
-    bool init(Item* item);
+    bool setUp(Item* item);
     void* GetData() override { return item_; }
 
 protected:

@@ -4,7 +4,7 @@
 
 FileListLayer* FileListLayer::create(const std::vector<std::string>& names) {
     auto* list = new FileListLayer();
-    if (!list->init(names)) {
+    if (!list->setUp(names)) {
         list->release();
         return nullptr;
     }
@@ -12,7 +12,7 @@ FileListLayer* FileListLayer::create(const std::vector<std::string>& names) {
     return list;
 }
 
-bool FileListLayer::init(const std::vector<std::string>& names) {
+bool FileListLayer::setUp(const std::vector<std::string>& names) {
     if (!BaseListLayer::init(0, kRowHeight, kViewHeight, 1)) return false;
     names_ = names;  // not touched again, so the pointers below stay valid
     std::vector<void*> data;

@@ -19,7 +19,7 @@ public:
 
 protected:
     FileListLayer() = default;
-    bool init(const std::vector<std::string>& names);
+    bool setUp(const std::vector<std::string>& names);
 
 private:
     std::vector<std::string> names_;  // the data array points into it

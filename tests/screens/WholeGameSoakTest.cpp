@@ -82,8 +82,9 @@ protected:
     // The screen on show, by its layer's class, for the run's report.
     void noteScreen() {
         engine::Scene* scene = shownScene();
-        if (scene && !scene->getChildren().empty())
-            screensSeen_.insert(typeid(*scene->getChildren()[0]).name());
+        if (!scene || scene->getChildren().empty()) return;
+        const engine::Node& layer = *scene->getChildren()[0];
+        screensSeen_.insert(typeid(layer).name());
     }
     long taps_ = 0;
 

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "screens/conception/SpermUpgradeLayer.h"
+#include "ui/CreateScreen.h"
 #include "ui/SceneManager.h"
 
 engine::Scene* SpermUpgrade::scene() {
@@ -9,12 +10,7 @@ engine::Scene* SpermUpgrade::scene() {
 }
 
 SpermUpgrade* SpermUpgrade::create() {
-    auto* screen = new SpermUpgrade();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return CreateScreen(new SpermUpgrade(), &SpermUpgrade::setUp);
 }
 
 bool SpermUpgrade::setUp() {

@@ -7,6 +7,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -18,13 +19,7 @@ engine::Scene* FriendList::scene() {
 }
 
 FriendList* FriendList::create() {
-    auto* screen = new FriendList();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new FriendList(), &FriendList::setUp);
 }
 
 FriendList::~FriendList() {

@@ -7,6 +7,7 @@
 #include "model/Spot.h"
 #include "screens/courtship/NewRelationshipLayer.h"
 #include "screens/courtship/SpotListLayer.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/Refusal.h"
 
@@ -15,13 +16,7 @@ engine::Scene* Hunting::scene() {
 }
 
 Hunting* Hunting::create() {
-    auto* screen = new Hunting();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Hunting(), &Hunting::setUp);
 }
 
 Hunting::~Hunting() {

@@ -1,19 +1,14 @@
 #include "screens/courtship/NewRelationship.h"
 
 #include "screens/courtship/NewRelationshipLayer.h"
+#include "ui/CreateScreen.h"
 
 engine::Scene* NewRelationship::scene(Human* human, const char* text) {
     return WrapInScene(create(human, text));
 }
 
 NewRelationship* NewRelationship::create(Human* human, const char* text) {
-    auto* screen = new NewRelationship();
-    if (!screen->setUp(human, text)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new NewRelationship(), &NewRelationship::setUp, human, text);
 }
 
 bool NewRelationship::setUp(Human* human, const char* text) {

@@ -13,6 +13,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/HumanPanel.h"
@@ -54,13 +55,7 @@ engine::Scene* Propose::scene(Human* woman) {
 }
 
 Propose* Propose::create(Human* woman) {
-    auto* screen = new Propose();
-    if (!screen->setUp(woman)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Propose(), &Propose::setUp, woman);
 }
 
 bool Propose::IsCandidate(GameData* game, Human* woman) {

@@ -12,6 +12,7 @@
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
 #include "screens/courtship/Propose.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
@@ -49,13 +50,7 @@ engine::Scene* ProposeAnimation::scene(int rate, Human* woman) {
 }
 
 ProposeAnimation* ProposeAnimation::create(int rate, Human* woman) {
-    auto* screen = new ProposeAnimation();
-    if (!screen->setUp(rate, woman)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new ProposeAnimation(), &ProposeAnimation::setUp, rate, woman);
 }
 
 bool ProposeAnimation::DrawOutcome(int rate, bool* fakeAcceptance) {

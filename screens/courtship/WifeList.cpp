@@ -5,6 +5,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -22,13 +23,7 @@ engine::Scene* WifeList::scene() {
 }
 
 WifeList* WifeList::create() {
-    auto* screen = new WifeList();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new WifeList(), &WifeList::setUp);
 }
 
 std::vector<Human*> WifeList::Partners(GameData* game) {

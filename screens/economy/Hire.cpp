@@ -11,6 +11,7 @@
 #include "screens/courtship/NewRelationshipLayer.h"
 #include "screens/economy/EmployeeListLayer.h"
 #include "screens/economy/ShopRules.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/Notice.h"
 #include "ui/Refusal.h"
@@ -20,13 +21,7 @@ engine::Scene* Hire::scene() {
 }
 
 Hire* Hire::create() {
-    auto* screen = new Hire();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Hire(), &Hire::setUp);
 }
 
 Hire::~Hire() {

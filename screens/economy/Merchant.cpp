@@ -8,6 +8,7 @@
 #include "model/Item.h"
 #include "screens/economy/ItemListLayer.h"
 #include "screens/economy/ShopRules.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/Notice.h"
 #include "ui/Refusal.h"
@@ -17,13 +18,7 @@ engine::Scene* Merchant::scene() {
 }
 
 Merchant* Merchant::create() {
-    auto* screen = new Merchant();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Merchant(), &Merchant::setUp);
 }
 
 bool Merchant::setUp() {

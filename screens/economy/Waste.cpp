@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "model/GameData.h"
 #include "screens/economy/ShopRules.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/Notice.h"
 #include "ui/SceneManager.h"
@@ -46,13 +47,7 @@ engine::Scene* Waste::scene() {
 }
 
 Waste* Waste::create() {
-    auto* screen = new Waste();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Waste(), &Waste::setUp);
 }
 
 Waste::Waste() : LuxuryScreen("SELL", "Sell", SceneManager::SCENE_WASTE_SELL) {}

@@ -6,6 +6,7 @@
 #include "app/StringUtil.h"
 #include "model/GameData.h"
 #include "screens/economy/ShopRules.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/Notice.h"
@@ -40,13 +41,7 @@ engine::Scene* WasteSell::scene() {
 }
 
 WasteSell* WasteSell::create() {
-    auto* screen = new WasteSell();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new WasteSell(), &WasteSell::setUp);
 }
 
 WasteSell::WasteSell() : LuxuryScreen("BUY", "Buy", SceneManager::SCENE_WASTE) {}

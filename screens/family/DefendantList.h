@@ -9,6 +9,7 @@
 #include "model/TrialRules.h"
 #include "ui/Base.h"
 #include "ui/Command.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 
 namespace engine {
@@ -44,13 +45,7 @@ protected:
 
     template <class Screen>
     static Screen* Make() {
-        auto* screen = new Screen();
-        if (!screen->setUp(Screen::kCase)) {
-            screen->release();
-            return nullptr;
-        }
-        screen->autorelease();
-        return screen;
+        return CreateScreen(new Screen(), &DefendantList::setUp, Screen::kCase);
     }
 
 private:

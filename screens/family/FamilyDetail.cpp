@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/SceneManager.h"
 
@@ -21,13 +22,7 @@ engine::Scene* FamilyDetail::scene(Human* person) {
 }
 
 FamilyDetail* FamilyDetail::create(Human* person) {
-    auto* screen = new FamilyDetail();
-    if (!screen->setUp(person)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new FamilyDetail(), &FamilyDetail::setUp, person);
 }
 
 bool FamilyDetail::setUp(Human* person) {

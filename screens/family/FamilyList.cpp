@@ -11,6 +11,7 @@
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
 #include "screens/family/FamilyDetail.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -44,13 +45,7 @@ engine::Scene* FamilyList::scene() {
 }
 
 FamilyList* FamilyList::create() {
-    auto* screen = new FamilyList();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new FamilyList(), &FamilyList::setUp);
 }
 
 int FamilyList::PageCount(int members) {

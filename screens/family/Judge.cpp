@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -34,13 +35,7 @@ engine::Scene* Judge::scene() {
 }
 
 Judge* Judge::create() {
-    auto* screen = new Judge();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Judge(), &Judge::setUp);
 }
 
 bool Judge::setUp() {

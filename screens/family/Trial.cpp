@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -19,13 +20,7 @@ engine::Scene* Trial::scene(Human* defendant, int kind) {
 }
 
 Trial* Trial::create(Human* defendant, int kind) {
-    auto* screen = new Trial();
-    if (!screen->setUp(defendant, kind)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Trial(), &Trial::setUp, defendant, kind);
 }
 
 bool Trial::setUp(Human* defendant, int kind) {

@@ -10,6 +10,7 @@
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
 #include "screens/year/YearText.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -19,13 +20,7 @@ engine::Scene* TrialAnimation::scene(TRIAL_TYPE kind, int winRate, int money, Hu
 }
 
 TrialAnimation* TrialAnimation::create(TRIAL_TYPE kind, int winRate, int money, Human* defendant) {
-    auto* screen = new TrialAnimation();
-    if (!screen->setUp(kind, winRate, money, defendant)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new TrialAnimation(), &TrialAnimation::setUp, kind, winRate, money, defendant);
 }
 
 bool TrialAnimation::setUp(TRIAL_TYPE kind, int winRate, int money, Human* defendant) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
@@ -16,13 +17,7 @@ engine::Scene* TrialResult::scene(Human* defendant, std::string text) {
 }
 
 TrialResult* TrialResult::create(Human* defendant, const std::string& text) {
-    auto* screen = new TrialResult();
-    if (!screen->setUp(defendant, text)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new TrialResult(), &TrialResult::setUp, defendant, text);
 }
 
 bool TrialResult::setUp(Human* defendant, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "screens/front/FileListLayer.h"
 #include "screens/front/SettingsNotice.h"
 #include "screens/front/TitleNewGame.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -23,13 +24,7 @@ engine::Scene* FileList::scene(std::string* list) {
 }
 
 FileList* FileList::create(std::string* list) {
-    auto* screen = new FileList();
-    if (!screen->setUp(list)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new FileList(), &FileList::setUp, list);
 }
 
 int FileList::CurrentPage() {

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 engine::Scene* Intro::scene() {
@@ -9,13 +10,7 @@ engine::Scene* Intro::scene() {
 }
 
 Intro* Intro::create() {
-    auto* screen = new Intro();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Intro(), &Intro::setUp);
 }
 
 bool Intro::setUp() {

@@ -6,6 +6,7 @@
 #include "screens/SceneRoutes.h"
 #include "screens/front/FitBetween.h"
 #include "screens/front/NameChangeLayer.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -14,13 +15,7 @@ engine::Scene* NameChange::scene(Human* person) {
 }
 
 NameChange* NameChange::create(Human* person) {
-    auto* screen = new NameChange();
-    if (!screen->setUp(person)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new NameChange(), &NameChange::setUp, person);
 }
 
 bool NameChange::setUp(Human* person) {

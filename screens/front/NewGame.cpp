@@ -12,6 +12,7 @@
 #include "model/Job.h"
 #include "screens/front/FitBetween.h"
 #include "screens/front/NameChangeLayer.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -48,13 +49,7 @@ engine::Scene* NewGame::scene() {
 }
 
 NewGame* NewGame::create() {
-    auto* screen = new NewGame();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new NewGame(), &NewGame::setUp);
 }
 
 NewGame::~NewGame() {

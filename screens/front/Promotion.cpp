@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -11,13 +12,7 @@ engine::Scene* Promotion::scene() {
 }
 
 Promotion* Promotion::create() {
-    auto* screen = new Promotion();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Promotion(), &Promotion::setUp);
 }
 
 bool Promotion::setUp() {

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -10,13 +11,7 @@ engine::Scene* Staff::scene() {
 }
 
 Staff* Staff::create() {
-    auto* screen = new Staff();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Staff(), &Staff::setUp);
 }
 
 bool Staff::setUp() {

@@ -13,6 +13,7 @@
 #include "jni/HostBridge.h"
 #include "screens/SceneRoutes.h"
 #include "screens/front/TitleNewGame.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -36,13 +37,8 @@ engine::Scene* System::scene() {
 }
 
 System* System::create() {
-    auto* screen = new System();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    g_current = screen;
+    System* screen = CreateScreen(new System(), &System::setUp);
+    if (screen) g_current = screen;
     return screen;
 }
 

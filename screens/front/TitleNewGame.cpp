@@ -11,9 +11,10 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "jni/HostBridge.h"
-#include "screens/front/SettingsNotice.h"
 #include "model/GameData.h"
+#include "screens/front/SettingsNotice.h"
 #include "ui/Base.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -49,13 +50,8 @@ engine::Scene* TitleNewGame::scene(int mode) {
 }
 
 TitleNewGame* TitleNewGame::create(int mode) {
-    auto* screen = new TitleNewGame();
-    if (!screen->setUp(mode)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    g_current = screen;
+    TitleNewGame* screen = CreateScreen(new TitleNewGame(), &TitleNewGame::setUp, mode);
+    if (screen) g_current = screen;
     return screen;
 }
 

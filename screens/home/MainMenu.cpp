@@ -16,6 +16,7 @@
 #include "screens/home/FamilyNumberLayer.h"
 #include "screens/home/MainHelp.h"
 #include "ui/Base.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
@@ -42,13 +43,7 @@ engine::Scene* MainMenu::scene() {
 }
 
 MainMenu* MainMenu::create() {
-    auto* screen = new MainMenu();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new MainMenu(), &MainMenu::setUp);
 }
 
 MainMenu::~MainMenu() {

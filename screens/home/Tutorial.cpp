@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -12,13 +13,7 @@ engine::Scene* Tutorial::scene(Human* wife) {
 }
 
 Tutorial* Tutorial::create(Human* wife) {
-    auto* screen = new Tutorial();
-    if (!screen->setUp(wife)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Tutorial(), &Tutorial::setUp, wife);
 }
 
 bool Tutorial::setUp(Human* wife) {

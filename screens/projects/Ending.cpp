@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -11,13 +12,7 @@ engine::Scene* Ending::scene(char const* image, std::string text) {
 }
 
 Ending* Ending::create(char const* image, std::string text) {
-    auto* screen = new Ending();
-    if (!screen->setUp(image, std::move(text))) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Ending(), &Ending::setUp, image, std::move(text));
 }
 
 bool Ending::setUp(char const* image, std::string text) {

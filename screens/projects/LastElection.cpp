@@ -11,6 +11,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -27,13 +28,7 @@ engine::Scene* LastElection::scene() {
 }
 
 LastElection* LastElection::create() {
-    auto* screen = new LastElection();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new LastElection(), &LastElection::setUp);
 }
 
 bool LastElection::setUp() {

@@ -8,6 +8,7 @@
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectRules.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
 #include "ui/SceneManager.h"
@@ -58,13 +59,7 @@ engine::Scene* Project::scene() {
 }
 
 Project* Project::create() {
-    auto* screen = new Project();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Project(), &Project::setUp);
 }
 
 bool Project::setUp() {

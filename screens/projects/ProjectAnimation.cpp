@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 
@@ -34,13 +35,7 @@ engine::Scene* ProjectAnimation::scene(PROJECT_TYPE type, int rate, std::vector<
 }
 
 ProjectAnimation* ProjectAnimation::create(PROJECT_TYPE type, int rate, std::vector<Human*> members) {
-    auto* screen = new ProjectAnimation();
-    if (!screen->setUp(type, rate, std::move(members))) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new ProjectAnimation(), &ProjectAnimation::setUp, type, rate, std::move(members));
 }
 
 bool ProjectAnimation::setUp(PROJECT_TYPE type, int rate, std::vector<Human*> members) {

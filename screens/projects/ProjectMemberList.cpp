@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectOrder.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
@@ -19,13 +20,7 @@ engine::Scene* ProjectMemberList::scene(PROJECT_TYPE type) {
 }
 
 ProjectMemberList* ProjectMemberList::create(PROJECT_TYPE type) {
-    auto* screen = new ProjectMemberList();
-    if (!screen->setUp(type)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new ProjectMemberList(), &ProjectMemberList::setUp, type);
 }
 
 bool ProjectMemberList::setUp(PROJECT_TYPE type) {

@@ -5,19 +5,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
-
-ProjectResult* Finished(ProjectResult* screen, bool ok) {
-    if (!ok) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
 
 engine::Vec2 PicturePlace() {
     const engine::Size win = engine::Director::instance().winSize();
@@ -32,7 +24,7 @@ engine::Scene* ProjectResult::scene(Human* human, std::string text) {
 
 ProjectResult* ProjectResult::create(Human* human, std::string text) {
     auto* screen = new ProjectResult();
-    return Finished(screen, screen->setUp(human, std::move(text)));
+    return KeepIfSetUp(screen, screen->setUp(human, std::move(text)));
 }
 
 engine::Scene* ProjectResult::scene(char const* image, std::string text) {
@@ -41,7 +33,7 @@ engine::Scene* ProjectResult::scene(char const* image, std::string text) {
 
 ProjectResult* ProjectResult::create(char const* image, std::string text) {
     auto* screen = new ProjectResult();
-    return Finished(screen, screen->setUp(image, std::move(text)));
+    return KeepIfSetUp(screen, screen->setUp(image, std::move(text)));
 }
 
 bool ProjectResult::InitFrame(const std::string& text) {

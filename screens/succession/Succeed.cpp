@@ -7,6 +7,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanListLayer.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -24,13 +25,7 @@ engine::Scene* Succeed::scene() {
 }
 
 Succeed* Succeed::create() {
-    auto* screen = new Succeed();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Succeed(), &Succeed::setUp);
 }
 
 bool Succeed::IsCandidate(const Human* human) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "screens/succession/Handover.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -14,13 +15,7 @@ engine::Scene* SucceedCheck::scene(Human* son) {
 }
 
 SucceedCheck* SucceedCheck::create(Human* son) {
-    auto* screen = new SucceedCheck();
-    if (!screen->setUp(son)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new SucceedCheck(), &SucceedCheck::setUp, son);
 }
 
 bool SucceedCheck::setUp(Human* son) {

@@ -6,6 +6,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/succession/Handover.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
@@ -14,13 +15,7 @@ engine::Scene* SucceedEnd::scene() {
 }
 
 SucceedEnd* SucceedEnd::create() {
-    auto* screen = new SucceedEnd();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new SucceedEnd(), &SucceedEnd::setUp);
 }
 
 bool SucceedEnd::setUp() {

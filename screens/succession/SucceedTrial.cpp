@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -19,13 +20,7 @@ engine::Scene* SucceedTrial::scene(Human* brother) {
 }
 
 SucceedTrial* SucceedTrial::create(Human* brother) {
-    auto* screen = new SucceedTrial();
-    if (!screen->setUp(brother)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new SucceedTrial(), &SucceedTrial::setUp, brother);
 }
 
 bool SucceedTrial::setUp(Human* brother) {

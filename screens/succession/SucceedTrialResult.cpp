@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/succession/Handover.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
@@ -27,13 +28,7 @@ engine::Scene* SucceedTrialResult::scene(Human* brother, std::string text) {
 }
 
 SucceedTrialResult* SucceedTrialResult::create(Human* brother, std::string text) {
-    auto* screen = new SucceedTrialResult();
-    if (!screen->setUp(brother, text)) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new SucceedTrialResult(), &SucceedTrialResult::setUp, brother, text);
 }
 
 bool SucceedTrialResult::setUp(Human* brother, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "screens/tree/ChronicleText.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -23,13 +24,7 @@ engine::Scene* ChronicleScreen::scene() {
 }
 
 ChronicleScreen* ChronicleScreen::create() {
-    auto* screen = new ChronicleScreen();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new ChronicleScreen(), &ChronicleScreen::setUp);
 }
 
 std::vector<tree::Row> ChronicleScreen::RowsOf(GameData& game) {
@@ -51,7 +46,8 @@ std::vector<tree::Row> ChronicleScreen::RowsOf(GameData& game) {
         if (!rows.empty()) rows.push_back({"", engine::Color3B::white(), 16, 0});
         rows.push_back({std::to_string(generation + 1) + unit + " " + name, kHeading, 28, 0});
         for (const Chronicle::Entry* e : entries[generation])
-            rows.push_back({tree::YearText(e->year) + "  " + tree::EntryText(*e), engine::Color3B::white(), 22, 16});
+            rows.push_back(
+                {tree::YearText(e->year) + "  " + tree::EntryText(*e), engine::Color3B::white(), 22, 16});
         for (const std::string& line : tree::GenerationLines(chronicle.Find(generation)))
             rows.push_back({line, kTotals, 22, 16});
     }
@@ -64,7 +60,8 @@ bool ChronicleScreen::setUp() {
     SetMenuButton(COMMON_BACK);
     SetBackSceneID(SceneManager::SCENE_ANCESTOR_LIST, SceneManager::REPLACE_NONE, 0);
     const engine::Size win = engine::Director::instance().winSize();
-    tree::RowsView* view = tree::RowsView::create(RowsOf(*game), engine::Rect(0, 100, win.width, win.height - 200));
+    tree::RowsView* view =
+        tree::RowsView::create(RowsOf(*game), engine::Rect(0, 100, win.width, win.height - 200));
     if (!view) return false;
     addChild(view, 0);
     if (game->GetChronicle().Entries().empty())

@@ -7,6 +7,7 @@
 #include "screens/family/FamilyDetail.h"
 #include "screens/tree/AncestorRecord.h"
 #include "screens/tree/FamilyTreeView.h"
+#include "ui/CreateScreen.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -30,13 +31,7 @@ engine::Scene* FamilyTree::scene() {
 }
 
 FamilyTree* FamilyTree::create() {
-    auto* screen = new FamilyTree();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new FamilyTree(), &FamilyTree::setUp);
 }
 
 bool FamilyTree::setUp() {
@@ -82,8 +77,8 @@ void FamilyTree::Tapped(const tree::Card& card) {
 void FamilyTree::doNotification(const std::string& object) {
     if (object == "Chronicle") {
         KeepPlace();
-        SceneManager::getInstance()->NextScene(SceneManager::SCENE_CHRONICLE, nullptr, SceneManager::REPLACE_NONE,
-                                               0);
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_CHRONICLE, nullptr,
+                                               SceneManager::REPLACE_NONE, 0);
         return;
     }
     Base::doNotification(object);

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/Hall.h"
 #include "screens/tree/ChronicleText.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -19,22 +20,18 @@ engine::Scene* HallScreen::scene() {
 }
 
 HallScreen* HallScreen::create() {
-    auto* screen = new HallScreen();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new HallScreen(), &HallScreen::setUp);
 }
 
 std::vector<tree::Row> HallScreen::RowsOf(const Hall& hall) {
     std::vector<tree::Row> rows;
     for (const HallEntry& e : hall.Entries()) {
         if (!rows.empty()) rows.push_back({"", engine::Color3B::white(), 14, 0});
-        rows.push_back({tree::FillId("HALL_ROW", {e.family, std::to_string(e.generations), std::to_string(e.years)}),
-                        kGold, 28, 0});
-        rows.push_back({tree::FillId("HALL_HEADS", {e.founder, e.lastHead}), engine::Color3B::white(), 22, 16});
+        rows.push_back(
+            {tree::FillId("HALL_ROW", {e.family, std::to_string(e.generations), std::to_string(e.years)}),
+             kGold, 28, 0});
+        rows.push_back(
+            {tree::FillId("HALL_HEADS", {e.founder, e.lastHead}), engine::Color3B::white(), 22, 16});
         rows.push_back({tree::FillId("RECAP_CHILDREN", {std::to_string(e.children)}) + "  " +
                             tree::FillId("RECAP_BEST_GOLD",
                                          {GameState::MoneyUnit(e.bestGold, GameState::MONEY_MINUS_ONLY)}),
@@ -51,14 +48,18 @@ bool HallScreen::setUp() {
     const engine::Size win = engine::Director::instance().winSize();
     const int w = static_cast<int>(win.width);
     GameState* state = GameState::getInstance();
-    CreateLabel(this, LabelDef(state->GetSystemString("HALL_TITLE")).At(w / 2, static_cast<int>(win.height) - 70)
+    CreateLabel(this, LabelDef(state->GetSystemString("HALL_TITLE"))
+                          .At(w / 2, static_cast<int>(win.height) - 70)
                           .FontSize(44)
                           .Color(kGold));
     const Hall hall = Hall::Read();
-    tree::RowsView* view = tree::RowsView::create(RowsOf(hall), engine::Rect(0, 110, win.width, win.height - 240));
+    tree::RowsView* view =
+        tree::RowsView::create(RowsOf(hall), engine::Rect(0, 110, win.width, win.height - 240));
     if (!view) return false;
     addChild(view, 0);
     if (hall.Entries().empty())
-        CreateLabel(this, LabelDef(state->GetSystemString("HALL_EMPTY")).At(w / 2, static_cast<int>(win.height / 2)).FontSize(28));
+        CreateLabel(this, LabelDef(state->GetSystemString("HALL_EMPTY"))
+                              .At(w / 2, static_cast<int>(win.height / 2))
+                              .FontSize(28));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "model/Hall.h"
 #include "screens/tree/ChronicleText.h"
 #include "screens/tree/RowsView.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
 
@@ -30,9 +31,10 @@ std::vector<tree::Row> HeadRows(GameData& game) {
         const std::string number = std::to_string(generation + 1) + Text("GENERATION");
         std::string text;
         if (const Chronicle::Generation* g = chronicle.Find(generation)) {
-            text = tree::FillId("RECAP_HEAD_ROW", {number, name,
-                                                   tree::FillId("TREE_YEARS_AS_HEAD", {std::to_string(g->Years())}),
-                                                   tree::EndText(g->end == Chronicle::END_NONE ? fallback : g->end)});
+            text =
+                tree::FillId("RECAP_HEAD_ROW",
+                             {number, name, tree::FillId("TREE_YEARS_AS_HEAD", {std::to_string(g->Years())}),
+                              tree::EndText(g->end == Chronicle::END_NONE ? fallback : g->end)});
         } else {
             text = tree::FillId("RECAP_HEAD_ROW_SHORT", {number, name, tree::EndText(fallback)});
         }
@@ -50,13 +52,7 @@ engine::Scene* Recap::scene() {
 }
 
 Recap* Recap::create() {
-    auto* screen = new Recap();
-    if (!screen->setUp()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return CreateScreen(new Recap(), &Recap::setUp);
 }
 
 bool Recap::setUp() {
@@ -76,21 +72,24 @@ bool Recap::setUp() {
     const int w = static_cast<int>(win.width);
     int y = static_cast<int>(win.height) - 70;
     auto line = [&](const std::string& text, int size, engine::Color3B color, int step) {
-        if (engine::Label* label = CreateLabel(this, LabelDef(text.c_str()).At(w / 2, y).FontSize(size).Color(color)))
+        if (engine::Label* label =
+                CreateLabel(this, LabelDef(text.c_str()).At(w / 2, y).FontSize(size).Color(color)))
             FitLabel(label, w - 40);
         y -= step;
     };
     line(Text("RECAP_TITLE"), 44, kGold, 80);
-    line(tree::FillId("RECAP_LINE", {story.family, std::to_string(story.generations), std::to_string(story.years)}),
+    line(tree::FillId("RECAP_LINE",
+                      {story.family, std::to_string(story.generations), std::to_string(story.years)}),
          30, engine::Color3B::white(), 50);
     line(tree::FillId("RECAP_CHILDREN", {std::to_string(story.children)}), 28, engine::Color3B::white(), 44);
-    line(tree::FillId("RECAP_BEST_GOLD", {GameState::MoneyUnit(story.bestGold, GameState::MONEY_MINUS_ONLY)}), 28,
-         engine::Color3B::white(), 44);
+    line(tree::FillId("RECAP_BEST_GOLD", {GameState::MoneyUnit(story.bestGold, GameState::MONEY_MINUS_ONLY)}),
+         28, engine::Color3B::white(), 44);
     line(tree::FillId("RECAP_END", {tree::EndText(story.end)}), 28, engine::Color3B::white(), 70);
     line(Text("RECAP_HEADS"), 30, kGold, 30);
 
     const float top = static_cast<float>(y);
-    if (tree::RowsView* heads = tree::RowsView::create(HeadRows(*game), engine::Rect(0, 110, win.width, top - 110)))
+    if (tree::RowsView* heads =
+            tree::RowsView::create(HeadRows(*game), engine::Rect(0, 110, win.width, top - 110)))
         addChild(heads, 0);
     return true;
 }
@@ -98,5 +97,6 @@ bool Recap::setUp() {
 void Recap::doNotification(const std::string& object) {
     if ((object != "OK" && object != "Back") || left_) return;
     left_ = true;
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TITLE, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
 }

@@ -1,6 +1,7 @@
 // How the game's costs grow with the dynasty: the year-end screen built for
-// 1,000, 4,000 and 10,000 persons, and the long lists (the family tree, the
-// disowning list) opened, left idle and scrolled with 1,000 and 10,000 rows.
+// 1,000, 4,000 and 10,000 persons and the tap that closes the year, and the
+// long lists (the family tree, the disowning list) opened, left idle and
+// scrolled with 1,000 and 10,000 rows.
 // Every figure is a share of the 60 fps frame budget; the year end's growth
 // from 1,000 to 10,000 persons is printed at the end as one ratio.
 #include <benchmark/benchmark.h>
@@ -174,6 +175,41 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The tap on the year's last event: everybody who died or left this year is
+// taken out of the lists and the main screen is built. The events
+// before it are run straight through, questions left unanswered.
+void BM_YearClose(benchmark::State& state) {
+    const int persons = static_cast<int>(state.range(0));
+    double best = 1e9, worst = 0, removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearStage();
+        fillDynasty(newGame(), persons, 11);
+        srand48(5);
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_NEW_YEAR, nullptr, SceneManager::REPLACE_NONE,
+                                               0);
+        g_runner->frame(platform::Runner::kFixedStep);
+        NewYear* year = runningYear();
+        if (!year) {
+            state.SkipWithError("the year-end screen did not open");
+            break;
+        }
+        while (!year->GetEventQueue().empty()) year->DoEvent();
+        removed = static_cast<double>(year->GetRemovedPersons().size());
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        year->DoEvent();
+        const double tap = pct(start);
+        best = std::min(best, tap);
+        worst = std::max(worst, tap);
+    }
+    // The tap also builds the main screen: cold (its pictures decoded) in
+    // the first round, warm in the fastest.
+    state.counters["best_pct"] = best;
+    state.counters["worst_pct"] = worst;
+    state.counters["removed"] = removed;
+}
+
 // Drags a finger up the list's window: the rows below come into view.
 void scrollFrames(int frames, std::vector<double>& out) {
     const float x = 320, top = 800, bottom = 200;
@@ -250,6 +286,7 @@ void opened(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_YearEnd)->Arg(1000)->Arg(4000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearClose)->Arg(1000)->Arg(10000)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FamilyTree)->Arg(1000)->Arg(10000)->Apply(opened);
 BENCHMARK(BM_DisownList)->Arg(1000)->Arg(10000)->Apply(opened);
 

@@ -85,6 +85,10 @@ public:
     virtual void AddGirlfriend(Human* human);
     virtual void EraseGirlfriend(Human* human);
     virtual void EraseFamily(Human* human);
+    // Takes each of `persons` out of the family and the girlfriend list, as
+    // EraseFamily and EraseGirlfriend would one by one, in one walk over each
+    // list. Gives one entry per list entry taken out, for the caller to release.
+    std::vector<Human*> ErasePersons(const std::vector<Human*>& persons);
     virtual void AddBrother(Human* human);
     virtual void EraseBrother(Human* human);
     virtual void ClearBrother();

@@ -1,6 +1,7 @@
 // The family, girlfriend and brother lists, and the counts and searches over them.
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "model/Ancestor.h"
 #include "model/Employee.h"
@@ -16,6 +17,19 @@ bool eraseFirst(std::vector<Human*>& list, Human* human) {
     if (it == list.end()) return false;
     list.erase(it);
     return true;
+}
+
+// Drops the first entry of each of `gone` from `list`, the rest keeping their order.
+void eraseFirstOfEach(std::vector<Human*>& list, std::unordered_set<Human*> gone, std::vector<Human*>& erased) {
+    auto kept = list.begin();
+    for (Human* h : list) {
+        if (gone.erase(h)) {
+            erased.push_back(h);
+        } else {
+            *kept++ = h;
+        }
+    }
+    list.erase(kept, list.end());
 }
 
 template <class Test>
@@ -46,6 +60,15 @@ void GameData::EraseFamily(Human* human) {
 
 void GameData::EraseGirlfriend(Human* human) {
     if (eraseFirst(girlfriends_, human)) SaveChanged();
+}
+
+std::vector<Human*> GameData::ErasePersons(const std::vector<Human*>& persons) {
+    std::vector<Human*> erased;
+    const std::unordered_set<Human*> gone(persons.begin(), persons.end());
+    eraseFirstOfEach(family_, gone, erased);
+    eraseFirstOfEach(girlfriends_, gone, erased);
+    if (!erased.empty()) SaveChanged();
+    return erased;
 }
 
 void GameData::AddBrother(Human* human) {

@@ -12,6 +12,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
   export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+  # Paths below the checkout are hashed relative to it, so another clone of
+  # the same code finds the same entries.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 fi
 "$ROOT/tools/build.sh" release
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 300)

@@ -203,24 +203,11 @@ void NewYear::AddRemoved(Human* human) {
 }
 
 // Each list holds one reference to its persons: taking someone out of a list
-// gives that reference up as well.
+// gives that reference up as well. One walk over each list, however many left.
 void NewYear::DropRemovedPersons() {
-    GameData* game = GameState::getGame();
-    for (Human* human : removedPersons_) {
-        if (game) {
-            std::vector<Human*>& family = game->GetFamily();
-            if (std::find(family.begin(), family.end(), human) != family.end()) {
-                game->EraseFamily(human);
-                human->release();
-            }
-            std::vector<Human*>& girlfriends = game->GetGirlfriend();
-            if (std::find(girlfriends.begin(), girlfriends.end(), human) != girlfriends.end()) {
-                game->EraseGirlfriend(human);
-                human->release();
-            }
-        }
-        human->release();
-    }
+    if (GameData* game = GameState::getGame())
+        for (Human* human : game->ErasePersons(removedPersons_)) human->release();
+    for (Human* human : removedPersons_) human->release();
     removedPersons_.clear();
 }
 

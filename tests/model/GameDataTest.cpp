@@ -201,6 +201,30 @@ TEST_F(GameDataTest, ListsAndTheChangeMark) {
     EXPECT_FALSE(game()->IsTogether(stranger.get()));
 }
 
+// The year end's removal of everyone who left: one entry per list that held
+// them, the others keeping their order, and no change mark when nobody was listed.
+TEST_F(GameDataTest, ErasingManyPersonsAtOnce) {
+    Human* head = NewGameWithHead();
+    Human* a = AddMember(Human::TYPE_SON, 20);
+    Human* b = AddMember(Human::TYPE_SON, 21);
+    Human* c = AddMember(Human::TYPE_DAUGHTER, 22);
+    Owned<Human> g1(new Human()), g2(new Human()), stranger(new Human());
+    game()->AddGirlfriend(g1.get());
+    game()->AddGirlfriend(g2.get());
+    game()->AddGirlfriend(b);  // in both lists
+    game()->ForceSave();
+
+    EXPECT_TRUE(game()->ErasePersons({stranger.get()}).empty());
+    EXPECT_FALSE(game()->IsSaveChanged());
+    const std::vector<Human*> erased = game()->ErasePersons({b, g1.get(), stranger.get(), b});
+    EXPECT_EQ(erased, (std::vector<Human*>{b, g1.get(), b}));
+    EXPECT_EQ(game()->GetFamily(), (std::vector<Human*>{head, a, c}));
+    EXPECT_EQ(game()->GetGirlfriend(), (std::vector<Human*>{g2.get()}));
+    EXPECT_TRUE(game()->IsSaveChanged());
+    b->release();
+    game()->EraseGirlfriend(g2.get());
+}
+
 TEST_F(GameDataTest, RandomFamilyMemberIsNeverTheHead) {
     Human* head = NewGameWithHead();
     EXPECT_EQ(nullptr, game()->GetRandomFamily());

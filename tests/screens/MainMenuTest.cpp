@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/JsonUtil.h"
 #include "app/SafeFile.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "model/GameData.h"
@@ -110,6 +112,26 @@ TEST_F(MainMenuTest, ALargeHouseholdStandsInRowsAndThoseAwayAreLeftOut) {
     for (const std::string& t : labelTexts(shownScene()))
         if (t == "3" || t == "5") numbers.push_back(t);
     EXPECT_EQ(numbers, (std::vector<std::string>{"3", "5", "5"})) << "wives, sons and daughters at home";
+}
+
+// The info row once showed "Bicycle" beside a car: each name has its own picture.
+TEST_F(MainMenuTest, TheHomeAndCarArePicturedAsWhatTheyAre) {
+    startGame();
+    for (int level : {0, 7}) {
+        SCOPED_TRACE(level);
+        while (game()->GetCarLevel() < level) game()->IncreaseCarLevel();
+        while (game()->GetHomeLevel() < level) game()->IncreaseHomeLevel();
+        open();
+        for (const std::string& image : {game()->GetCurrentHomeImage(), game()->GetCurrentCarImage()}) {
+            ASSERT_FALSE(image.empty());
+            engine::Texture* own = engine::TextureCache::instance().addImage(GetFullPath(image.c_str()));
+            ASSERT_NE(own, nullptr);
+            const auto sprites = allShown<engine::Sprite>();
+            EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(),
+                                    [own](engine::Sprite* s) { return s->getTexture() == own; }))
+                << image << " is not shown";
+        }
+    }
 }
 
 TEST_F(MainMenuTest, SexAndProjectButtonsWorkOnlyWhenAllowed) {

@@ -3,7 +3,8 @@
 // first draw of every label, the opening animations) as a share of the 60 fps
 // budget. Screens whose row is not written yet are left out. The router call
 // that builds the screen (pictures loaded, nodes made) is timed on its own:
-// in play it lands in the frame of the tap that opened the screen.
+// in play it lands in the frame of the tap that opened the screen. The family
+// tree is measured again with 1,000 and 10,000 former heads, panned.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "model/Ancestor.h"
 #include "model/GameData.h"
@@ -205,6 +207,52 @@ void BM_Screen(benchmark::State& state, int id) {
     state.counters["mean_pct"] = frames ? 100.0 * total / frames / kBudgetMs : 0;
 }
 
+// The family tree with a long line of former heads: the router call that
+// opens it, then a finger panning it up the line and across the children,
+// each frame as a share of the budget. Only the cards in the window are
+// built, so 1,000 and 10,000 heads should cost what 30 do.
+void BM_FamilyTreeLine(benchmark::State& state) {
+    const int heads = static_cast<int>(state.range(0));
+    double open = 0, worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        Household h = newHousehold();
+        GameData* game = GameState::getGame();
+        for (int i = 30; i < heads; ++i) {
+            auto* old = new Ancestor(i, 1000 * i, i % 3, 2, 3, 1);
+            old->Copy(h.head);
+            game->AddAncestor(old);
+        }
+        auto start = std::chrono::steady_clock::now();
+        SceneManager::getInstance()->NextScene(SceneManager::SCENE_ANCESTOR_LIST, nullptr,
+                                               SceneManager::REPLACE_NONE, 0);
+        open = std::max(open, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        g_runner->frame(platform::Runner::kFixedStep);
+        // Down the screen (up the line) for 60 frames, then sideways for 60.
+        const engine::Vec2 moves[] = {engine::Vec2(0, -12), engine::Vec2(-10, 0)};
+        for (const engine::Vec2 move : moves) {
+            engine::Vec2 at(320, 700);
+            if (move.x != 0) at = engine::Vec2(560, 300);
+            engine::input::touch(1, engine::input::TouchPhase::Began, at);
+            for (int i = 0; i < 60; ++i) {
+                at = at + move;
+                engine::input::touch(1, engine::input::TouchPhase::Moved, at);
+                auto frameStart = std::chrono::steady_clock::now();
+                g_runner->frame(platform::Runner::kFixedStep);
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+                worst = std::max(worst, ms);
+                total += ms;
+                ++frames;
+            }
+            engine::input::touch(1, engine::input::TouchPhase::Ended, at);
+        }
+    }
+    state.counters["open_pct"] = 100.0 * open / kBudgetMs;
+    state.counters["pan_worst_pct"] = 100.0 * worst / kBudgetMs;
+    state.counters["pan_mean_pct"] = frames ? 100.0 * total / frames / kBudgetMs : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +289,11 @@ int main(int argc, char** argv) {
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
     }
+    for (int heads : {30, 1000, 10000})
+        benchmark::RegisterBenchmark("BM_FamilyTreeLine", BM_FamilyTreeLine)
+            ->Arg(heads)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

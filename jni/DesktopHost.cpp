@@ -55,6 +55,10 @@ bool IsPlainName(const std::string& name) {
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+bool IsPicture(const std::string& path) {
+    return fs::path(path).extension() == ".png";
+}
+
 // "save2.json" exported at 2026-12-25 22:30:15 -> "save2-20261225-223015".
 std::string ExportStem(const std::string& slotPath, std::time_t when) {
     std::string stem = fs::path(slotPath).stem().string();
@@ -80,7 +84,11 @@ bool ReadAtMost(const std::string& path, std::size_t limit, std::string& bytes, 
 
 void OnExport(const std::string& slotPath) {
     const std::string name = Export(slotPath, std::time(nullptr));
-    Tell(name.empty() ? Text("EXPORT_FAILED") : WithName("EXPORT_DONE", name));
+    if (name.empty()) {
+        Tell(Text(IsPicture(slotPath) ? "TREE_PICTURE_FAILED" : "EXPORT_FAILED"));
+        return;
+    }
+    Tell(WithName("EXPORT_DONE", name));
 }
 
 void OnList() {
@@ -166,10 +174,12 @@ std::string Export(const std::string& slotPath, std::time_t when) {
     std::error_code error;
     fs::create_directories(ExportFolder(), error);
     const std::string stem = ExportStem(slotPath, when);
+    // A save stays a .json, the family tree's picture a .png.
+    const std::string extension = IsPicture(slotPath) ? ".png" : ".json";
     // Two exports in one second get "-2", "-3", ...; an existing file is never
     // replaced. Written like a save, so a kill never leaves a torn export to import.
     for (int n = 1; n < 1000; ++n) {
-        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
         if (safefile::CreateNew(ExportFolder() + name, bytes)) return name;
         if (errno != EEXIST) break;
     }
@@ -190,6 +200,7 @@ std::vector<std::string> ImportableFiles() {
         std::string name = it->path().filename().string();
         // Hidden and half-written files are not offered; a ";" cannot travel in the list.
         if (name.empty() || name[0] == '.' || name.find(';') != std::string::npos) continue;
+        if (IsPicture(name)) continue;  // an exported family tree is no save
         entries.push_back({it->last_write_time(statError), std::move(name)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -7,10 +7,14 @@
 #include "screens/family/FamilyDetail.h"
 #include "screens/tree/AncestorRecord.h"
 #include "screens/tree/FamilyTreeView.h"
+#include "screens/tree/TreePicture.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/CreateScreen.h"
 #include "ui/SceneManager.h"
 
 namespace {
+
+constexpr const char* kPictureBox = "TREE_PICTURE";
 
 // Where the last tree was left when the player looked at a card or the
 // chronicle; the next one opens there. A tree opened from the main screen
@@ -40,6 +44,7 @@ bool FamilyTree::setUp() {
     GameState* state = GameState::getInstance();
     SetMenuButton(COMMON_BACK);
     SetMenuButton(2, state->GetSystemString("TREE_CHRONICLE"), "Chronicle");
+    SetMenuButton(4, state->GetSystemString("TREE_PICTURE"), "Picture");
 
     const engine::Size win = engine::Director::instance().winSize();
     view_ = tree::FamilyTreeView::create(tree::Layout::Of(*game, win.width),
@@ -81,5 +86,23 @@ void FamilyTree::doNotification(const std::string& object) {
                                                SceneManager::REPLACE_NONE, 0);
         return;
     }
+    if (object == "Picture") {
+        SavePicture();
+        return;
+    }
     Base::doNotification(object);
+}
+
+void FamilyTree::SavePicture() {
+    GameData* game = GameState::getGame();
+    if (!game) return;
+    const tree::PictureResult result = tree::SaveAndExport(*game);
+    if (result == tree::PictureResult::Exported) return;  // the host says where it went
+    const char* message = result == tree::PictureResult::Kept ? "TREE_PICTURE_KEPT" : "TREE_PICTURE_FAILED";
+    if (CustomMessageBox* box =
+            CustomMessageBox::create(CustomMessageBox::BOX_OK, GameState::getInstance()->GetSystemString(message),
+                                     kPictureBox)) {
+        box->setPosition(0, 0);
+        addChild(box, 200);
+    }
 }

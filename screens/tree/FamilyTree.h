@@ -2,7 +2,8 @@
 // The family tree screen (the main screen's Tree button): the line of heads
 // from the founder down to the living household, panned with the finger. A
 // living person opens their card; a former head shows his record. BACK
-// returns to the main screen; the chronicle is a tap away.
+// returns to the main screen; the chronicle and a picture of the tree are a
+// tap away.
 #include "ui/Base.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ private:
     void Tapped(const tree::Card& card);
     // The next tree opens where this one is (after a look at a card or the chronicle).
     void KeepPlace();
+    // The whole tree as a picture, handed to the host's export.
+    void SavePicture();
 
     tree::FamilyTreeView* view_ = nullptr;
 };

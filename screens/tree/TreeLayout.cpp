@@ -19,9 +19,13 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
-Layout Layout::Of(GameData& game, float minWidth) {
+Layout Layout::Of(GameData& game, float minWidth, std::size_t mostHeads) {
     Layout layout;
-    const std::vector<Ancestor*>& ancestors = game.GetAncestor();
+    std::vector<Ancestor*> ancestors = game.GetAncestor();
+    if (mostHeads >= 2 && ancestors.size() > mostHeads) {
+        layout.skipped_ = ancestors.size() - mostHeads;
+        ancestors.erase(ancestors.begin() + 1, ancestors.begin() + 1 + static_cast<std::ptrdiff_t>(layout.skipped_));
+    }
     std::vector<Human*> wives, children;
     for (Human* member : game.GetFamily()) {
         if (!member) continue;

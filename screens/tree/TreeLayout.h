@@ -32,7 +32,10 @@ public:
     static constexpr float kMargin = 30;
 
     // The game's lists are read now; the layout keeps plain pointers to them.
-    static Layout Of(GameData& game, float minWidth);
+    // With `mostHeads`, a longer line keeps the founder and the newest heads.
+    static Layout Of(GameData& game, float minWidth, std::size_t mostHeads = static_cast<std::size_t>(-1));
+    // Former heads left out between the founder and the next card.
+    std::size_t Skipped() const { return skipped_; }
 
     const std::vector<Card>& Cards() const { return cards_; }
     engine::Size Size() const { return size_; }
@@ -49,6 +52,7 @@ private:
     std::vector<Card> cards_;
     engine::Size size_;
     int ancestors_ = 0;
+    std::size_t skipped_ = 0;
     float firstRowY_ = 0;  // the founder's centre
 };
 

@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
 #include "app/GameState.h"
+#include "jni/DesktopHost.h"
+#include "jni/HostBridge.h"
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "model/Job.h"
@@ -17,6 +24,7 @@
 #include "screens/tree/ChronicleScreen.h"
 #include "screens/tree/FamilyTree.h"
 #include "screens/tree/FamilyTreeView.h"
+#include "screens/tree/TreePicture.h"
 #include "tests/screens/succession/SuccessionFixture.h"
 #include "ui/SceneManager.h"
 
@@ -157,6 +165,49 @@ TEST_F(FamilyTreeTest, TheChronicleOpensFromTheTreeAndLeadsBack) {
     stepFrames(2);
     ASSERT_NE(shown<FamilyTree>(), nullptr);
     EXPECT_EQ(scroll, shown<FamilyTree>()->GetView()->GetScroll());
+}
+
+TEST_F(FamilyTreeTest, ThePictureHoldsTheTreeAndGoesOutThroughTheHost) {
+    startGame();
+    addMember(Human::TYPE_WIFE, 30)->SetFirstName("Ann");
+    for (int g = 0; g < 45; ++g) addAncestor(g, "Head" + std::to_string(g));
+    ASSERT_NE(open(), nullptr);
+
+    // Without a host the picture stays in the game's folder, and the player is told.
+    tap(kNextX, kBarY);
+    stepFrames(2);
+    EXPECT_NE(findLabelWithText(text("TREE_PICTURE_KEPT")), nullptr);
+    SDL_Surface* picture = IMG_Load((writablePath() + tree::kPictureFile).c_str());
+    ASSERT_NE(picture, nullptr);
+    // The founder, the newest heads and the household, drawn window by window.
+    const tree::Layout layout = tree::Layout::Of(*game(), 640, tree::kPictureHeads);
+    EXPECT_EQ(5u, layout.Skipped());
+    EXPECT_EQ(static_cast<int>(layout.Size().width), picture->w);
+    EXPECT_GT(picture->h, 960 * 5);
+    const tree::Card& head = layout.Cards()[layout.HeadIndex()];
+    const int x = static_cast<int>(head.center.x + tree::Layout::kCardWidth / 2 - 5);
+    const int y = picture->h - static_cast<int>(head.center.y - tree::Layout::kCardHeight / 2 + 5);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    const Uint32 pixel = static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
+    EXPECT_EQ(0xFFFAD66Eu, pixel) << std::hex << pixel;  // the living head's gold card
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(picture);
+    tap(320, 420);  // the box's OK
+    stepFrames(2);
+
+    // The desktop host puts it in the exports folder, where the import list does not offer it.
+    hostbridge::desktop::Install();
+    tap(kNextX, kBarY);
+    stepFrames(2);
+    std::vector<std::string> pictures;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(hostbridge::desktop::ExportFolder(), error))
+        pictures.push_back(file.path().filename().string());
+    ASSERT_EQ(1u, pictures.size());
+    EXPECT_EQ(".png", std::filesystem::path(pictures[0]).extension());
+    EXPECT_TRUE(hostbridge::desktop::ImportableFiles().empty());
+    hostbridge::stand_in() = nullptr;
 }
 
 }  // namespace

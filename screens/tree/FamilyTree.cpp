@@ -8,8 +8,8 @@
 #include "screens/tree/AncestorRecord.h"
 #include "screens/tree/FamilyTreeView.h"
 #include "screens/tree/TreePicture.h"
-#include "ui/CustomMessageBox.h"
 #include "ui/CreateScreen.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace {

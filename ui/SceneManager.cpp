@@ -41,6 +41,10 @@ int SceneManager::GetIntArg(int index) const {
     }
 }
 
+int SceneManager::GetBuildCount(int id) const {
+    return InTable(id) ? built_[id] : 0;
+}
+
 engine::Scene* SceneManager::GetNextScene(int id, void* first, void* second, ReplaceEffect effect,
                                           float duration) {
     engine::Scene* scene = nullptr;
@@ -54,6 +58,7 @@ engine::Scene* SceneManager::GetNextScene(int id, void* first, void* second, Rep
         request.text1 = &text1_;
         request.text2 = &text2_;
         scene = table_[id](request);
+        if (scene) ++built_[id];
     }
     if (!scene) {
         engine::log("Scene create Failed!\n");

@@ -90,6 +90,8 @@ public:
     // outside the table cannot be given a builder.
     void SetSceneBuilder(int id, SceneBuilder builder);
     bool HasSceneBuilder(int id) const;
+    // How many scenes of the ID this process has built (for soak reports).
+    int GetBuildCount(int id) const;
 
     // The scene for the ID (wrapped in a fade for REPLACE_FADE), or null with
     // the log line "Scene create Failed!\n" or "Scene Replace Effect create Failed!\n".
@@ -131,4 +133,5 @@ private:
     std::string text1_;
     std::string text2_;
     SceneBuilder table_[SCENE_COUNT] = {};
+    int built_[SCENE_COUNT] = {};
 };

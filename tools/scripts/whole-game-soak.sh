@@ -21,4 +21,4 @@ esac
 cmake -S "$ROOT" -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$JOBS" --target test_screens >/dev/null
 (cd "$dir/tests" && BRENVALE_SOAK_YEARS="$YEARS" ./test_screens --gtest_filter='Seeds/WholeGameSoakTest.*') |
-  grep -E '^seed|OK|FAILED|Failure'
+  grep -E '^seed|screens reached|OK|FAILED|Failure|record'

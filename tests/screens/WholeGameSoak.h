@@ -1,0 +1,80 @@
+#pragma once
+// The whole-game soak's player: from a new game it plays year after year
+// through the main screen's buttons like a person after the long game. It
+// courts and marries, plays the conception round with a wife, lets the
+// children grow, runs projects and court cases, and hands the family to a
+// son once one is grown and the head is getting on; in between it taps its
+// way around every screen at random like an idle thumb and answers the
+// year's questions at random.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/screens/FrontFixture.h"
+
+namespace engine {
+class MenuItem;
+}
+
+// The main screen's activities the player opens, by index.
+std::size_t SoakActivityCount();
+const char* SoakActivityName(std::size_t index);
+
+class WholeGameSoakTest : public FrontFixture, public ::testing::WithParamInterface<long> {
+protected:
+    // What the player is after on the screens of one visit.
+    // Play: an idle thumb. Pursue: forward through the screens (a wife, a
+    // round, a project, a case). HandOver: to the court's succession.
+    enum class Aim { Play, Pursue, HandOver };
+
+    void newGame();
+    // The activities of one year, the ones the player is after first; false
+    // when the game ended on the way (and a new one began).
+    bool playYear();
+    // Ends the year from the main screen; false when the game is over.
+    bool endYear();
+    void checkYear(int year);
+
+    // What the run reached, for its report.
+    int generationsReached() const { return generations_; }
+    int handovers() const { return handovers_; }
+    const std::set<int>& scenesReached() const { return scenes_; }
+    long taps() const { return taps_; }
+    int games() const { return games_; }
+    const std::vector<int>& visits() const { return visits_; }
+
+    std::mt19937 thumb_;
+
+private:
+    void visit(std::size_t activity, Aim aim);
+    void noteScreen();
+    void tourTheTitle();
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(thumb_) < p; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(thumb_); }
+    bool atMain() const;
+    bool atTitle() const;
+
+    std::vector<engine::MenuItem*> pressable() const;
+    void tapAtItem(const std::vector<engine::MenuItem*>& items);
+    void tapSomething();
+    // A tap toward the aim on the screen shown; false when it has none here.
+    bool tapTowards(Aim aim);
+    // Taps the pressable button captioned with the text, or the spot of a
+    // label that shows it; false when neither is on the screen.
+    bool tapCaption(const char* id);
+    bool tapListPanel();
+    // Holds a finger under the ova until the round ends by itself.
+    void playConceptionRound();
+    bool wantsToHandOver();
+
+    std::vector<int> visits_;
+    std::set<int> scenes_;
+    int generations_ = 0;  // the highest generation a head of any game had
+    int handovers_ = 0;
+    int games_ = 0;
+    long taps_ = 0;
+    int memberTaps_ = 0;  // panels ticked on this visit's team screen
+};

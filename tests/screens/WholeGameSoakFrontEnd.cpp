@@ -1,0 +1,94 @@
+// The soak's player at the title: a look around the front end between games
+// and a new game started the way a player starts one.
+#include <typeinfo>
+
+#include "app/GameSetting.h"
+#include "app/GameState.h"
+#include "jni/DesktopHost.h"
+#include "engine/scene/Scene.h"
+#include "model/GameData.h"
+#include "screens/front/NewGame.h"
+#include "screens/front/Title.h"
+#include "tests/screens/WholeGameSoak.h"
+#include "ui/SceneManager.h"
+
+// Between games the player looks around the title: the credits, the news,
+// the settings, and moves the last game out and into another slot.
+void WholeGameSoakTest::tourTheTitle() {
+    tap(480, 200);  // STAFF
+    settle();
+    tap(66, 50);  // Back
+    settle();
+    tap(320, 100);  // LINK
+    settle();
+    tap(66, 50);
+    settle();
+    tap(160, 200);  // SYSTEM
+    settle();
+    tap(160, 200);  // Export Save
+    stepFrames(1);
+    tap(320, 700);  // the first slot, when it holds a game
+    stepFrames(2);
+    if (!boxMessage().empty()) tap(320, 420);  // "Exported: ..."
+    tap(320, 100);  // the slot screen's Back: the settings again
+    settle();
+    tap(480, 200);  // Import Save: the desktop host lists the exports
+    stepSeconds(0.3f);
+    tap(320, 925);  // the newest export
+    stepFrames(1);
+    tap(320, 460);  // into the third slot
+    stepFrames(1);
+    if (!boxMessage().empty()) answerBox(true);
+    stepSeconds(0.3f);
+    if (!shown<Title>()) goTo(SceneManager::SCENE_TITLE);
+    settle();
+}
+
+// A new game the way a player starts one: the title's New Game, the first
+// slot (yes, over the old game), a job of his choosing, START, the intro.
+void WholeGameSoakTest::newGame() {
+    // The front end draws its frames: its menus take taps only once their
+    // texts are rendered. The year's screens then run headless.
+    setHeadless(false);
+    GameState::getInstance()->DeleteGame();
+    if (games_ == 0) {
+        hostbridge::desktop::Install();
+        launchGame();
+    } else {
+        goTo(SceneManager::SCENE_TITLE);
+    }
+    settle();
+    tourTheTitle();
+    tap(480, 300);  // New Game
+    settle();
+    tap(320, 700);  // the first slot
+    settle();
+    if (!shown<NewGame>()) {
+        engine::Scene* scene = shownScene();
+        ADD_FAILURE() << "the slot screen did not open the new-game screen but "
+                      << (scene && !scene->getChildren().empty() ? typeid(*scene->getChildren()[0]).name() : "nothing");
+        return;
+    }
+    for (int i = below(12); i > 0; --i) tap(500, 610);  // the next job
+    tap(574, 50);  // START
+    stepFrames(1);
+    if (!boxMessage().empty()) answerBox(true);  // over the game the slot held
+    settle();
+    tap(574, 50);  // the intro's OK
+    settle();
+    if (!atMain() || !game()) {
+        engine::Scene* scene = shownScene();
+        ADD_FAILURE() << "the new game did not reach the main screen but "
+                      << (scene && !scene->getChildren().empty() ? typeid(*scene->getChildren()[0]).name() : "nothing")
+                      << "; box: " << boxMessage();
+        return;
+    }
+    setHeadless(true);
+    // The conception round shoots from a held finger.
+    GameSetting::getInstance()->SetAutoShot(true);
+    // Some seeds start rich, so the dearer screens (luxuries, staff,
+    // projects) get played past their price checks too.
+    if (GetParam() % 3 == 2) game()->AddPlayerGold(500000);
+    if (visits_.empty()) visits_.assign(SoakActivityCount(), 0);
+    ++games_;
+}

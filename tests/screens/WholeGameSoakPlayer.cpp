@@ -40,8 +40,9 @@ const int kTapsPerScreen = 20;
 const int kTapsTowardsAnAim = 80;
 const int kYearEndTapsLimit = 800;
 // A head hands over once a son is grown: at once when two are (the younger
-// contests it in court), else when the heir is this old or the head's life
-// runs short.
+// contests it in court); with one, when he is this old and no brother is
+// nearly grown, three years later in any case, or when the head's life runs
+// short.
 const int kHeirAgeToWaitFor = 23;
 const int kHandOverLife = 25;
 

@@ -90,10 +90,13 @@ bool WholeGameSoakTest::playYear() {
     GameData* g = game();
     // What the long game needs first: a wife, then children, then an heir.
     std::vector<std::pair<std::size_t, Aim>> plan;
+    // (A maid says yes to any proposal: hiring one is the quick road to a wife.)
     if (g->GetWifeNumber(true) == 0) {
         plan.push_back({MEET, Aim::Pursue});
+        if (chance(0.5)) plan.push_back({HIRE, Aim::Pursue});
         plan.push_back({GIRLFRIENDS, Aim::Pursue});
     } else {
+        plan.push_back({WIVES, Aim::Pursue});
         plan.push_back({WIVES, Aim::Pursue});
     }
     if (wantsToHandOver()) plan.push_back({COURT, Aim::HandOver});

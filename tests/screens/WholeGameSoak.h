@@ -59,6 +59,7 @@ private:
 
     std::vector<engine::MenuItem*> pressable() const;
     void tapAtItem(const std::vector<engine::MenuItem*>& items);
+    std::vector<engine::MenuItem*> LongGameAnswers(const std::vector<engine::MenuItem*>& items);
     void tapSomething();
     // A tap toward the aim on the screen shown; false when it has none here.
     bool tapTowards(Aim aim);

@@ -140,6 +140,21 @@ void WholeGameSoakTest::visit(std::size_t index, Aim aim) {
     settle();
 }
 
+// The answers a player after the long game picks from: mostly no temple
+// (a monk leaves home, and so the line of heirs), and a child's wedding,
+// which takes a grown son out of the house, is often put off.
+std::vector<engine::MenuItem*> WholeGameSoakTest::LongGameAnswers(const std::vector<engine::MenuItem*>& items) {
+    std::vector<engine::MenuItem*> kept;
+    for (engine::MenuItem* item : items) {
+        const std::vector<std::string> texts = labelTexts(item);
+        auto says = [&](const char* id) { return std::find(texts.begin(), texts.end(), text(id)) != texts.end(); };
+        if (says("BAN_MARRY") && chance(0.5)) return {item};
+        if (says("GO_TO_TEMPLE") && chance(0.9)) continue;
+        kept.push_back(item);
+    }
+    return kept.empty() ? items : kept;
+}
+
 bool WholeGameSoakTest::endYear() {
     tap(kEndYear[0], kEndYear[1]);
     settle();
@@ -152,7 +167,7 @@ bool WholeGameSoakTest::endYear() {
         // Answers when a question waits, a tap on the screen otherwise.
         std::vector<engine::MenuItem*> items = pressable();
         if (!items.empty() && chance(0.8)) {
-            tapAtItem(items);
+            tapAtItem(LongGameAnswers(items));
         } else {
             tap(320, 800);
         }

@@ -52,6 +52,7 @@ private:
     void visit(std::size_t activity, Aim aim);
     void noteScreen();
     void tourTheTitle();
+    std::string shownScreenName() const;
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(thumb_) < p; }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(thumb_); }
     bool atMain() const;

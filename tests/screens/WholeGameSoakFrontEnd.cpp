@@ -12,9 +12,22 @@
 #include "tests/screens/WholeGameSoak.h"
 #include "ui/SceneManager.h"
 
-// Between games the player looks around the title: the credits, the news,
-// the settings, and moves the last game out and into another slot.
+// The class of the screen on show, for a failure's message.
+std::string WholeGameSoakTest::shownScreenName() const {
+    engine::Scene* scene = shownScene();
+    if (!scene || scene->getChildren().empty()) return "nothing";
+    const engine::Node& layer = *scene->getChildren()[0];
+    return typeid(layer).name();
+}
+
+// Between games the player looks around the title: the hall of past
+// families, the credits, the news, the settings, and moves the last game out
+// and into another slot.
 void WholeGameSoakTest::tourTheTitle() {
+    tap(320, 400);  // the hall of past families
+    settle();
+    tap(66, 50);  // Back
+    settle();
     tap(480, 200);  // STAFF
     settle();
     tap(66, 50);  // Back
@@ -64,9 +77,7 @@ void WholeGameSoakTest::newGame() {
     tap(320, 700);  // the first slot
     settle();
     if (!shown<NewGame>()) {
-        engine::Scene* scene = shownScene();
-        ADD_FAILURE() << "the slot screen did not open the new-game screen but "
-                      << (scene && !scene->getChildren().empty() ? typeid(*scene->getChildren()[0]).name() : "nothing");
+        ADD_FAILURE() << "the slot screen did not open the new-game screen but " << shownScreenName();
         return;
     }
     for (int i = below(12); i > 0; --i) tap(500, 610);  // the next job
@@ -77,9 +88,7 @@ void WholeGameSoakTest::newGame() {
     tap(574, 50);  // the intro's OK
     settle();
     if (!atMain() || !game()) {
-        engine::Scene* scene = shownScene();
-        ADD_FAILURE() << "the new game did not reach the main screen but "
-                      << (scene && !scene->getChildren().empty() ? typeid(*scene->getChildren()[0]).name() : "nothing")
+        ADD_FAILURE() << "the new game did not reach the main screen but " << shownScreenName()
                       << "; box: " << boxMessage();
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -24,6 +25,8 @@ int gCurrentPage = 0;
 
 // The caption names the filter the next press selects.
 const char* const kNextFilterText[FamilyList::kFilterCount] = {"WIFE", "CHILD", "EMPLOYEE", "EVERYONE"};
+// The filter's own name, for the caption of the one shown now.
+const char* const kFilterText[FamilyList::kFilterCount] = {"EVERYONE", "WIFE", "CHILD", "EMPLOYEE"};
 
 bool Passes(int filter, Human* member) {
     switch (filter) {
@@ -91,7 +94,9 @@ bool FamilyList::setUp() {
                                            .Color(black)
                                            .OnTap(this, &FamilyList::MenuNext));
     pageLabel_ = CreateLabel(this, LabelDef("").At(w / 2, kArrowY));
-    if (!prev_ || !next_ || !pageLabel_) return false;
+    // In the bar between BACK and the filter button, which names the next filter.
+    filterLabel_ = CreateLabel(this, LabelDef("").At(w / 2, kFilterCaptionY).FontSize(24).ZOrder(200));
+    if (!prev_ || !next_ || !pageLabel_ || !filterLabel_) return false;
 
     FilterChange();
     Refresh();
@@ -103,7 +108,13 @@ void FamilyList::FilterChange() {
     filtered_.clear();
     for (Human* member : GameState::getGame()->GetFamily())
         if (member && Passes(gFilterIndex, member)) filtered_.push_back(member);
-    SetMenuButton(4, GameState::getInstance()->GetSystemString(kNextFilterText[gFilterIndex]), "Filter");
+    GameState* state = GameState::getInstance();
+    SetMenuButton(4, state->GetSystemString(kNextFilterText[gFilterIndex]), "Filter");
+    std::string shown = state->GetSystemString("FILTER_NOW");
+    ReplaceString(shown, "%1", state->GetSystemString(kFilterText[gFilterIndex]));
+    filterLabel_->setScale(1);
+    filterLabel_->setString(shown);
+    FitLabel(filterLabel_, kFilterCaptionWidth);
     pageCount_ = PageCount(static_cast<int>(filtered_.size()));
     const bool paged = pageCount_ > 1;
     pageLabel_->setVisible(paged);

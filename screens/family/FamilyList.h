@@ -25,6 +25,9 @@ public:
     static constexpr int kFilterCount = 4;
     static constexpr int kPageSize = 10;
     static constexpr int kArrowY = 132;
+    // "Showing: <filter>" in the bottom bar, clear of BACK and the filter button.
+    static constexpr int kFilterCaptionY = 50;
+    static constexpr int kFilterCaptionWidth = 300;
     static constexpr int kArrowOffset = 100;
     static constexpr int kPageLabelWidth = 160;
     enum Tag { TAG_LIST = 3300 };
@@ -50,6 +53,7 @@ public:
     const std::vector<Human*>& GetFiltered() const { return filtered_; }
     int GetPageCount() const { return pageCount_; }
     engine::Label* GetPageLabel() const { return pageLabel_; }
+    engine::Label* GetFilterLabel() const { return filterLabel_; }
 
 protected:
     FamilyList() = default;
@@ -60,6 +64,7 @@ private:
     std::vector<Human*> filtered_;
     int pageCount_ = 1;
     engine::Label* pageLabel_ = nullptr;     // child
+    engine::Label* filterLabel_ = nullptr;   // child
     engine::MenuItemImage* prev_ = nullptr;  // child of the arrows' menu
     engine::MenuItemImage* next_ = nullptr;
 };

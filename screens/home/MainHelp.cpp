@@ -53,6 +53,7 @@ bool MainHelp::setUp(const char* /*topic*/) {
     if (box) {
         ShowAPInfo(box);
         ShowHappyInfo(box);
+        ShowLegend(static_cast<int>(box->getPositionY() - box->getContentSize().height / 2) - 8);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The breakdown of the head's yearly action points and the family's
-// happiness, opened over the main screen. Nothing under it reacts while it
+// happiness, opened over the main screen, and below it a legend naming every
+// figure of the screen in words. Nothing under it reacts while it
 // is open; the next touch anywhere closes it and puts everything back.
 #include <string>
 
@@ -28,6 +29,10 @@ public:
 
     void ShowAPInfo(engine::Sprite* box);
     void ShowHappyInfo(engine::Sprite* box);
+    // AP, health, happiness, staff, home and car, each as icon, word and
+    // value, on a strip whose top is at `top`.
+    void ShowLegend(int top);
+    static constexpr int TAG_LEGEND = 300;
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;

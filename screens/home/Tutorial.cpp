@@ -24,6 +24,14 @@ bool Tutorial::setUp(Human* wife) {
     const engine::Size win = engine::Director::instance().winSize();
     CreateSprite(this, SpriteDef(state->GetResource("TUTORIAL"))
                            .At(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2 + 50));
+    // A held finger fires once unless the setting says otherwise, and the
+    // setting lives far from here: say where. In the bar, left of NEXT.
+    CreateLabel(this, LabelDef(state->GetSystemString("TUTORIAL_AUTO_SHOT"))
+                          .At(kAutoShotX, kAutoShotY)
+                          .FontSize(20)
+                          .Box(kAutoShotWidth, 0, engine::TextAlign::Center)
+                          .ZOrder(200)
+                          .Tag(TAG_AUTO_SHOT));
     return true;
 }
 

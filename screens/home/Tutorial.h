@@ -1,6 +1,7 @@
 #pragma once
-// The instruction picture shown before the first conception game; NEXT
-// records that it was seen and starts the game for the chosen wife.
+// The instruction picture shown before the first conception game, with a
+// line on holding the finger down and the Auto Shot setting; NEXT records
+// that it was seen and starts the game for the chosen wife.
 #include <string>
 
 #include "ui/Base.h"
@@ -17,6 +18,12 @@ public:
     static Tutorial* create(Human* wife);
 
     void doNotification(const std::string& object) override;
+
+    // The Auto Shot line, in the bottom bar left of NEXT.
+    static constexpr int TAG_AUTO_SHOT = 190;
+    static constexpr int kAutoShotX = 250;
+    static constexpr int kAutoShotY = 50;
+    static constexpr int kAutoShotWidth = 460;
 
 protected:
     Tutorial() = default;

@@ -8,6 +8,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/home/MainHelp.h"
@@ -193,6 +194,28 @@ TEST_F(MainHelpTest, AnyTouchClosesItAndTheButtonsWorkAgainAtOnce) {
     EXPECT_EQ(stubbed()[0].scene, SceneManager::SCENE_HUNTING);
 }
 
+TEST_F(MainHelpTest, TheLegendNamesEveryFigureInWordsWithItsValue) {
+    addMember(Human::TYPE_MAID, 30);
+    game()->IncreaseHomeLevel();
+    game()->SetPlayerHealth(40);
+    MainHelp* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    engine::Node* legend = help->getChildByTag(MainHelp::TAG_LEGEND);
+    ASSERT_NE(legend, nullptr);
+    const std::vector<std::string> shownTexts = labelTexts(legend);
+    const std::string health = "40/" + std::to_string(game()->GetPlayerHealthMax());
+    const std::vector<std::string> expected = {
+        text("HELP_AP") + " " + std::to_string(game()->GetPlayerAP()),
+        text("HELP_HEALTH") + " " + health,
+        text("HELP_HAPPINESS") + " " + std::to_string(game()->GetHappy()),
+        text("HELP_STAFF") + " 1",
+        text("HELP_HOME") + " " + game()->GetCurrentHomeName(),
+        text("HELP_CAR") + " " + game()->GetCurrentCarName(),
+    };
+    EXPECT_EQ(shownTexts, expected);
+    EXPECT_EQ(allBelow<engine::Sprite>(legend).size(), expected.size()) << "each beside its icon";
+}
+
 TEST_F(MainHelpTest, LeavingWithTheHelpOpenLetsTheScreenGo) {
     stubScene(SceneManager::SCENE_TITLE);
     ASSERT_NE(openHelp(), nullptr);
@@ -219,6 +242,17 @@ TEST_F(MainHelpTest, TutorialNextRecordsItAndStartsTheGameForTheWife) {
     ASSERT_EQ(stubbed().size(), 1u);
     EXPECT_EQ(stubbed()[0].scene, SceneManager::SCENE_FERTILIZATION);
     EXPECT_EQ(stubbed()[0].first, wife);
+}
+
+TEST_F(MainHelpTest, TheTutorialSaysAHeldFingerFiresOnceAndWhereAutoShotIs) {
+    Human* wife = addMember(Human::TYPE_WIFE, 24);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TUTORIAL, wife, SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    Tutorial* tutorial = shown<Tutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(labelText(tutorial->getChildByTag(Tutorial::TAG_AUTO_SHOT)), text("TUTORIAL_AUTO_SHOT"));
+    EXPECT_NE(text("TUTORIAL_AUTO_SHOT").find("Auto Shot"), std::string::npos)
+        << "named as the settings screen names it";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "engine/render/Fonts.h"
 #include "model/GameData.h"
+#include "screens/family/FamilyList.h"
+#include "screens/home/MainHelp.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
@@ -132,6 +134,27 @@ TEST_P(NoticeLookTest, WhatATapDidAndWhyItDidNothing) {
     stepFrames(1);
     for (const std::string& fault : looktest::LayoutFaults(shownScene())) ADD_FAILURE() << fault;
     screenshot("shots/notices/" + std::string(GetParam().code) + "-luxury-short.png");
+}
+
+TEST_P(NoticeLookTest, WordsBesideTheIconsAndTheSettings) {
+    // The longest home and car names (Korean and Japanese at these levels).
+    for (int i = 0; i < 5; ++i) game()->IncreaseHomeLevel();
+    for (int i = 0; i < 7; ++i) game()->IncreaseCarLevel();
+    addMember(Human::TYPE_MAID, 30);
+    goTo(SceneManager::SCENE_MAIN_MENU);
+    tap(320, 650);  // the status help
+    stepFrames(1);
+    check("help-legend", shown<MainHelp>());
+
+    addMember(Human::TYPE_WIFE, 30);
+    FamilyList::SetView(FamilyList::FILTER_WIFE, 1);
+    goTo(SceneManager::SCENE_FAMILY_LIST);
+    check("family-filter", shownScene());
+
+    Human* wife = addMember(Human::TYPE_WIFE, 24);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_TUTORIAL, wife, SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    check("tutorial-auto-shot", shownScene());
 }
 
 TEST_P(NoticeLookTest, TheBackKeyOnTheMainScreen) {

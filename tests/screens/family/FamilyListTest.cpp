@@ -98,7 +98,7 @@ TEST_F(FamilyListTest, PagesOfTenWrapRound) {
     EXPECT_EQ(pageText(list), "1/2");
 }
 
-TEST_F(FamilyListTest, TheFilterGoesRoundItsFourListsAndNamesTheNext) {
+TEST_F(FamilyListTest, TheFilterGoesRoundItsFourListsNamingTheOneShownAndTheNext) {
     Human* head = startCourt();
     Human* wife = member(Human::TYPE_WIFE, "Ann");
     Human* wifeAway = member(Human::TYPE_WIFE, "Bea");
@@ -110,19 +110,24 @@ TEST_F(FamilyListTest, TheFilterGoesRoundItsFourListsAndNamesTheNext) {
     open();
     struct Step {
         std::vector<Human*> rows;
-        const char* caption;
+        const char* now;
+        const char* caption;  // the button: the next filter
     };
     const Step steps[] = {
-        {{head, wife, wifeAway, son, maid, slave, daughter}, "WIFE"},
-        {{wife, wifeAway}, "CHILD"},
-        {{son, daughter}, "EMPLOYEE"},
-        {{maid, slave}, "EVERYONE"},
-        {{head, wife, wifeAway, son, maid, slave, daughter}, "WIFE"},
+        {{head, wife, wifeAway, son, maid, slave, daughter}, "EVERYONE", "WIFE"},
+        {{wife, wifeAway}, "WIFE", "CHILD"},
+        {{son, daughter}, "CHILD", "EMPLOYEE"},
+        {{maid, slave}, "EMPLOYEE", "EVERYONE"},
+        {{head, wife, wifeAway, son, maid, slave, daughter}, "EVERYONE", "WIFE"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.caption);
         EXPECT_EQ(rows(), s.rows);
         EXPECT_EQ(filterCaption(), text(s.caption));
+        std::string now = text("FILTER_NOW");
+        now.replace(now.find("%1"), 2, text(s.now));
+        ASSERT_NE(shown<FamilyList>(), nullptr);
+        EXPECT_EQ(shown<FamilyList>()->GetFilterLabel()->getString(), now);
         filter();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The create() of every screen: construct, set up with the screen's
+// The create() of every screen, panel and layer: construct, set up with its
 // arguments, hand the first reference to the autorelease pool. A set-up that
-// fails releases the screen and gives null, so a screen that cannot be built
+// fails releases the node and gives null, so a screen that cannot be built
 // is never shown and never leaked.
 //   Trial* Trial::create(Human* d, int kind) { return CreateScreen(new Trial(), &Trial::setUp, d, kind); }
 // The set-up is passed as a member pointer, so it may stay private; a screen

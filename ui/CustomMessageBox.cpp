@@ -1,4 +1,5 @@
 #include "ui/CustomMessageBox.h"
+#include "ui/CreateScreen.h"
 
 #include "app/GameState.h"
 #include "engine/base/NotificationCenter.h"
@@ -21,13 +22,7 @@ engine::Size WindowSize() {
 CustomMessageBox::CustomMessageBox() : engine::LayerColor(engine::Color4B(0, 0, 0, 0), WindowSize()) {}
 
 CustomMessageBox* CustomMessageBox::create(BoxType type, const char* message, const char* name) {
-    auto* box = new CustomMessageBox();
-    if (!box->init(type, message, name)) {
-        box->release();
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return CreateScreen(new CustomMessageBox(), &CustomMessageBox::init, type, message, name);
 }
 
 CustomMessageBox* CustomMessageBox::OpenOn(engine::Node* screen) {

@@ -1,4 +1,5 @@
 #include "ui/GaugeBar.h"
+#include "ui/CreateScreen.h"
 
 #include <string>
 
@@ -11,13 +12,7 @@
 #include "ui/NodeHelpers.h"
 
 GaugeBar* GaugeBar::create() {
-    auto* gauge = new GaugeBar();
-    if (!gauge->init()) {
-        gauge->release();
-        return nullptr;
-    }
-    gauge->autorelease();
-    return gauge;
+    return CreateScreen(new GaugeBar(), &GaugeBar::init);
 }
 
 bool GaugeBar::init() {

@@ -1,4 +1,5 @@
 #include "ui/MenuLayer.h"
+#include "ui/CreateScreen.h"
 
 #include "app/GameState.h"
 #include "engine/actions/Actions.h"
@@ -18,13 +19,7 @@ bool ValidSlot(int slot) {
 }  // namespace
 
 MenuLayer* MenuLayer::create() {
-    auto* layer = new MenuLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new MenuLayer(), &MenuLayer::init);
 }
 
 bool MenuLayer::init() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/HumanPanel.h"
 #include "ui/NodeHelpers.h"
 
@@ -17,13 +18,7 @@ constexpr int kTextMargin = 20;
 }  // namespace
 
 NewRelationshipLayer* NewRelationshipLayer::create(Human* human, const char* text, bool backdrop) {
-    auto* layer = new NewRelationshipLayer();
-    if (!layer->setUp(human, text, backdrop)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new NewRelationshipLayer(), &NewRelationshipLayer::setUp, human, text, backdrop);
 }
 
 bool NewRelationshipLayer::setUp(Human* human, const char* text, bool backdrop) {

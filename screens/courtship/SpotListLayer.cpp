@@ -6,15 +6,10 @@
 #include "model/GameData.h"
 #include "model/Spot.h"
 #include "screens/courtship/SpotListPanel.h"
+#include "ui/CreateScreen.h"
 
 SpotListLayer* SpotListLayer::create() {
-    auto* list = new SpotListLayer();
-    if (!list->setUp()) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return CreateScreen(new SpotListLayer(), &SpotListLayer::setUp);
 }
 
 bool SpotListLayer::setUp() {

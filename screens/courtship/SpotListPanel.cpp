@@ -6,6 +6,7 @@
 #include "app/JsonUtil.h"
 #include "engine/scene/Label.h"
 #include "model/Spot.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -25,13 +26,7 @@ engine::Label* AddLine(engine::Node* panel, const std::string& text, int x, int 
 }  // namespace
 
 SpotListPanel* SpotListPanel::create(Spot* spot) {
-    auto* panel = new SpotListPanel();
-    if (!panel->setUp(spot)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new SpotListPanel(), &SpotListPanel::setUp, spot);
 }
 
 bool SpotListPanel::setUp(Spot* spot) {

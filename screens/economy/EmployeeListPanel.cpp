@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "model/Employee.h"
 #include "screens/economy/ShopPanel.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -15,13 +16,7 @@ constexpr int kGap = 10;
 }  // namespace
 
 EmployeeListPanel* EmployeeListPanel::create(Employee* kind) {
-    auto* panel = new EmployeeListPanel();
-    if (!panel->setUp(kind)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new EmployeeListPanel(), &EmployeeListPanel::setUp, kind);
 }
 
 bool EmployeeListPanel::setUp(Employee* kind) {

@@ -11,6 +11,7 @@
 #include "model/Item.h"
 #include "screens/economy/ShopPanel.h"
 #include "screens/economy/ShopRules.h"
+#include "ui/CreateScreen.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ constexpr const char* kSansam = "ITEM_SANSAM";
 }  // namespace
 
 ItemListPanel* ItemListPanel::create(Item* item) {
-    auto* panel = new ItemListPanel();
-    if (!panel->setUp(item)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new ItemListPanel(), &ItemListPanel::setUp, item);
 }
 
 bool ItemListPanel::setUp(Item* item) {

@@ -1,15 +1,10 @@
 #include "screens/front/FileListLayer.h"
 
 #include "screens/front/FileListPanel.h"
+#include "ui/CreateScreen.h"
 
 FileListLayer* FileListLayer::create(const std::vector<std::string>& names) {
-    auto* list = new FileListLayer();
-    if (!list->setUp(names)) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return CreateScreen(new FileListLayer(), &FileListLayer::setUp, names);
 }
 
 bool FileListLayer::setUp(const std::vector<std::string>& names) {

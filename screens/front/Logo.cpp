@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "screens/SceneTable.h"
 #include "ui/Base.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -15,13 +16,7 @@ engine::Scene* Logo::scene() {
 }
 
 Logo* Logo::create() {
-    auto* logo = new Logo();
-    if (!logo->setUp()) {
-        logo->release();
-        return nullptr;
-    }
-    logo->autorelease();
-    return logo;
+    return CreateScreen(new Logo(), &Logo::setUp);
 }
 
 bool Logo::setUp() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 
@@ -28,13 +29,7 @@ engine::Size WindowSize() {
 }  // namespace
 
 NameChangeLayer* NameChangeLayer::create() {
-    auto* layer = new NameChangeLayer();
-    if (!layer->setUp()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new NameChangeLayer(), &NameChangeLayer::setUp);
 }
 
 NameChangeLayer::~NameChangeLayer() {

@@ -11,6 +11,7 @@
 #include "screens/front/EndApplication.h"
 #include "screens/front/SettingsNotice.h"
 #include "ui/Base.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -29,13 +30,7 @@ engine::Scene* Title::scene() {
 }
 
 Title* Title::create() {
-    auto* title = new Title();
-    if (!title->setUp()) {
-        title->release();
-        return nullptr;
-    }
-    title->autorelease();
-    return title;
+    return CreateScreen(new Title(), &Title::setUp);
 }
 
 Title::~Title() {
@@ -152,7 +147,8 @@ void Title::Staff(engine::Ref*) {
 }
 
 void Title::Hall(engine::Ref*) {
-    SceneManager::getInstance()->NextScene(SceneManager::SCENE_HALL, nullptr, SceneManager::REPLACE_FADE, 0.5f);
+    SceneManager::getInstance()->NextScene(SceneManager::SCENE_HALL, nullptr, SceneManager::REPLACE_FADE,
+                                           0.5f);
 }
 
 void Title::Donate(engine::Ref*) {

@@ -5,16 +5,11 @@
 #include "app/GameState.h"
 #include "engine/scene/Sprite.h"
 #include "model/GameData.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 FamilyNumberLayer* FamilyNumberLayer::create() {
-    auto* layer = new FamilyNumberLayer();
-    if (!layer->setUp()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new FamilyNumberLayer(), &FamilyNumberLayer::setUp);
 }
 
 bool FamilyNumberLayer::setUp() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/GameData.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -26,13 +27,7 @@ const engine::Color3B kInk(0, 0, 0);
 MainHelp::MainHelp() : engine::LayerColor(engine::Color4B(0, 0, 0, 0), WindowSize()) {}
 
 MainHelp* MainHelp::create(const char* topic) {
-    auto* help = new MainHelp();
-    if (!help->setUp(topic)) {
-        help->release();
-        return nullptr;
-    }
-    help->autorelease();
-    return help;
+    return CreateScreen(new MainHelp(), &MainHelp::setUp, topic);
 }
 
 bool MainHelp::setUp(const char* /*topic*/) {

@@ -51,24 +51,7 @@ bool ProjectAnimation::setUp(PROJECT_TYPE type, int rate, std::vector<Human*> me
     success_ = rate_ >= lrand48() % 101;
     if (!Base::init(false)) return false;
 
-    switch (type_) {
-        case PT_IDOL:
-            InitIdol();
-            break;
-        case PT_GOD:
-            InitGod();
-            break;
-        case PT_WAR:
-            InitWar();
-            break;
-        case PT_SANSAM:
-            InitSansam();
-            break;
-        case PT_ROCKET:
-            GameSound::getInstance()->PlayEffect(GameSound::SE_ROCKET);
-            InitRocket();
-            break;
-    }
+    if (const Staging* staging = StagingFor(type_)) (this->*staging->init)();
     scheduleOnce([this](float) { ResultAnimation(); }, kStampDelay, "result");
     return true;
 }
@@ -137,6 +120,7 @@ void ProjectAnimation::InitSansam() {
 }
 
 void ProjectAnimation::InitRocket() {
+    GameSound::getInstance()->PlayEffect(GameSound::SE_ROCKET);
     GameState* state = GameState::getInstance();
     const int w = static_cast<int>(WindowSize().width);
     Put(state->GetResource("ROCKET_BACKGROUND"), w / 2, static_cast<int>(WindowSize().height) / 2);
@@ -163,24 +147,19 @@ void ProjectAnimation::Crash() {
         engine::Spawn::create(engine::ScaleBy::create(0.5f, 4.0f), engine::FadeOut::create(0.5f)));
 }
 
+const ProjectAnimation::Staging* ProjectAnimation::StagingFor(PROJECT_TYPE type) {
+    static const Staging kStagings[] = {
+        {PT_IDOL, &ProjectAnimation::InitIdol, &ProjectAnimation::ResultIdol},
+        {PT_GOD, &ProjectAnimation::InitGod, &ProjectAnimation::ResultGod},
+        {PT_WAR, &ProjectAnimation::InitWar, &ProjectAnimation::ResultWar},
+        {PT_SANSAM, &ProjectAnimation::InitSansam, &ProjectAnimation::ResultSansam},
+        {PT_ROCKET, &ProjectAnimation::InitRocket, &ProjectAnimation::ResultRocket},
+    };
+    return projects::RowFor(kStagings, type);
+}
+
 void ProjectAnimation::ResultAnimation() {
-    switch (type_) {
-        case PT_IDOL:
-            ResultIdol();
-            break;
-        case PT_GOD:
-            ResultGod();
-            break;
-        case PT_WAR:
-            ResultWar();
-            break;
-        case PT_SANSAM:
-            ResultSansam();
-            break;
-        case PT_ROCKET:
-            ResultRocket();
-            break;
-    }
+    if (const Staging* staging = StagingFor(type_)) (this->*staging->result)();
     GameSound::getInstance()->PlayEffect(success_ ? GameSound::SE_SUCCESS : GameSound::SE_FAIL);
     const engine::Size win = WindowSize();
     CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource(success_ ? "PROPOSE_SUCCESS"

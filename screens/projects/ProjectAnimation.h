@@ -53,6 +53,13 @@ protected:
     virtual bool setUp(PROJECT_TYPE type, int rate, std::vector<Human*> members);
 
 private:
+    // Each type's staging: how its stage is built and how its outcome shows.
+    struct Staging {
+        PROJECT_TYPE type;
+        void (ProjectAnimation::*init)();
+        void (ProjectAnimation::*result)();
+    };
+    static const Staging* StagingFor(PROJECT_TYPE type);
     engine::Sprite* Put(const char* file, int x, int y, int zOrder = 0);
     void PutCrowd(const char* key);
     void GoHome();

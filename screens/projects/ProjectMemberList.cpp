@@ -36,23 +36,7 @@ bool ProjectMemberList::setUp(PROJECT_TYPE type) {
     RefuseMenuButton(kStartSlot,
                      [this] { return refusal::Text("PROJECT_REQUEST_" + std::to_string(type_ + 1)); });
 
-    switch (type_) {
-        case PT_IDOL:
-            InitIdol();
-            break;
-        case PT_GOD:
-            InitGod();
-            break;
-        case PT_WAR:
-            InitWar();
-            break;
-        case PT_SANSAM:
-            InitSansam();
-            break;
-        case PT_ROCKET:
-            InitRocket();
-            break;
-    }
+    if (const Team* team = TeamFor(type_)) (this->*team->init)();
     if (!members_) return false;
 
     const engine::Size win = engine::Director::instance().winSize();
@@ -95,24 +79,19 @@ void ProjectMemberList::InitMembers() {
     addChild(members_);
 }
 
+const ProjectMemberList::Team* ProjectMemberList::TeamFor(PROJECT_TYPE type) {
+    static const Team kTeams[] = {
+        {PT_IDOL, &ProjectMemberList::InitIdol, &ProjectMemberList::ConditionIdol},
+        {PT_GOD, &ProjectMemberList::InitGod, &ProjectMemberList::ConditionGod},
+        {PT_WAR, &ProjectMemberList::InitWar, &ProjectMemberList::ConditionWar},
+        {PT_SANSAM, &ProjectMemberList::InitSansam, &ProjectMemberList::ConditionSansam},
+        {PT_ROCKET, &ProjectMemberList::InitRocket, &ProjectMemberList::ConditionRocket},
+    };
+    return projects::RowFor(kTeams, type);
+}
+
 void ProjectMemberList::SelectItem(void*) {
-    switch (type_) {
-        case PT_IDOL:
-            ConditionIdol();
-            break;
-        case PT_GOD:
-            ConditionGod();
-            break;
-        case PT_WAR:
-            ConditionWar();
-            break;
-        case PT_SANSAM:
-            ConditionSansam();
-            break;
-        case PT_ROCKET:
-            ConditionRocket();
-            break;
-    }
+    if (const Team* team = TeamFor(type_)) (this->*team->condition)();
 }
 
 void ProjectMemberList::ConditionIdol() {

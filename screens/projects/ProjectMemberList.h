@@ -47,6 +47,13 @@ protected:
     bool setUp(PROJECT_TYPE type);
 
 private:
+    // Each type's team: how its candidates are listed and how a team is checked.
+    struct Team {
+        PROJECT_TYPE type;
+        void (ProjectMemberList::*init)();
+        void (ProjectMemberList::*condition)();
+    };
+    static const Team* TeamFor(PROJECT_TYPE type);
     void InitMembers();
     void CheckTeam();
     void Start();

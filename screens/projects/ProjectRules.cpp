@@ -43,9 +43,7 @@ bool IsCandidate(const ProjectRule& rule, const Human* human) {
 namespace projects {
 
 const ProjectRule* RuleFor(int type) {
-    for (const ProjectRule& rule : kRules)
-        if (rule.type == type) return &rule;
-    return nullptr;
+    return RowFor(kRules, type);
 }
 
 int SansamCost(int successes) {

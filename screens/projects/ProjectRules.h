@@ -2,6 +2,7 @@
 // What each family project asks of the family: who may take part, how many,
 // which attribute makes the success rate, and what it costs. The project
 // list, the team screen and the project run all read this one table.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct ProjectRule {
 };
 
 namespace projects {
+
+// The row of a per-type table (anything with a `type`) for the type; null for
+// the unused values and anything else.
+template <class Row, std::size_t N>
+const Row* RowFor(const Row (&rows)[N], int type) {
+    for (const Row& row : rows)
+        if (row.type == type) return &row;
+    return nullptr;
+}
 
 // The rule of a type; null for the unused values and anything else.
 const ProjectRule* RuleFor(int type);

@@ -207,7 +207,12 @@ std::string Human::GetName() const {
 
 std::string Human::GetNameIs() const {
     if (type_ == TYPE_HEAD) return text("YOU_ARE");
-    const char* ending = type_ == TYPE_SON ? "MAN_IS" : (type_ == TYPE_DAUGHTER ? "WOMAN_IS" : "SIR_IS");
+    // A grown son or daughter is addressed as any adult is (Korean 씨,
+    // Japanese さん), as the succession and court texts that name them do.
+    const char* ending = age_ >= kGrownUpAge ? "SIR_IS"
+                         : type_ == TYPE_SON ? "MAN_IS"
+                         : type_ == TYPE_DAUGHTER ? "WOMAN_IS"
+                                                  : "SIR_IS";
     return GetName() + text(ending);
 }
 

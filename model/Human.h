@@ -209,6 +209,8 @@ public:
     // At most 30 bytes, never ending inside a character.
     std::string GetName() const;
     std::string GetNameIs() const;
+    // From this age a person is drawn and addressed as a grown-up.
+    static constexpr int kGrownUpAge = 20;
     static std::string GetHobbyName(int hobby);
     static std::string GetHabitName(int habit);
     static std::string GetAdvantageName(int advantage);

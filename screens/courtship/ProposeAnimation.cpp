@@ -158,7 +158,7 @@ void ProposeAnimation::NextScene() {
         return;
     }
     Marry();
-    scenes::ToNewRelationship(woman_.get(), GameState::getInstance()->GetSystemString("MARRY_WITH"),
+    scenes::ToNewRelationship(woman_.get(), GameState::getInstance()->GetSystemString("WEDDING_WITH"),
                               SceneManager::REPLACE_FADE, 0.5f);
 }
 

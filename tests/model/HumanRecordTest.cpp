@@ -163,16 +163,24 @@ TEST_F(HumanRecordTest, NameWithSubjectEnding) {
     Owned<Human> h(new Human());
     h->SetLastName("Kim");
     h->SetFirstName("Jiho");
-    const std::pair<Human::TYPE, std::string> cases[] = {
-        {Human::TYPE_HEAD, "You are"},
-        {Human::TYPE_SON, "KimJiho [son]"},
-        {Human::TYPE_DAUGHTER, "KimJiho [daughter]"},
-        {Human::TYPE_WIFE, "KimJiho [sir]"},
-        {Human::TYPE_LAWYER, "KimJiho [sir]"},
+    struct Case {
+        Human::TYPE type;
+        int age;
+        std::string expected;
+    } const cases[] = {
+        {Human::TYPE_HEAD, 40, "You are"},
+        {Human::TYPE_SON, 19, "KimJiho [son]"},
+        {Human::TYPE_DAUGHTER, 7, "KimJiho [daughter]"},
+        // Grown children are addressed like any adult.
+        {Human::TYPE_SON, 20, "KimJiho [sir]"},
+        {Human::TYPE_DAUGHTER, 31, "KimJiho [sir]"},
+        {Human::TYPE_WIFE, 25, "KimJiho [sir]"},
+        {Human::TYPE_LAWYER, 19, "KimJiho [sir]"},
     };
-    for (const auto& [type, expected] : cases) {
-        h->SetType(type);
-        EXPECT_EQ(expected, h->GetNameIs());
+    for (const Case& c : cases) {
+        h->SetType(c.type);
+        h->SetAge(c.age);
+        EXPECT_EQ(c.expected, h->GetNameIs()) << c.age;
     }
 }
 

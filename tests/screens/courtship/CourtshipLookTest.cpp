@@ -55,7 +55,7 @@ TEST_P(CourtshipLookTest, TheWeddingAnnouncement) {
     Human* bride = woman(23);
     bride->SetFirstName("Alexandrina Josephine");
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_NEW_RELATIONSHIP, bride,
-                                           const_cast<char*>(text("MARRY_WITH").c_str()),
+                                           const_cast<char*>(text("WEDDING_WITH").c_str()),
                                            SceneManager::REPLACE_NONE, 0);
     stepFrames(2);
     check("wedding");

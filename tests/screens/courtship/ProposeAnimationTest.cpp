@@ -136,7 +136,7 @@ TEST_F(ProposeAnimationTest, AnAcceptedProposalEndsInAWeddingThatTheSaveKeeps) {
     EXPECT_EQ(game()->GetFamily().back(), woman);
     EXPECT_EQ(woman->GetType(), Human::TYPE_WIFE);
     ASSERT_NE(shown<NewRelationship>(), nullptr);
-    EXPECT_TRUE(hasLabel(woman->GetName() + text("MARRY_WITH")));
+    EXPECT_TRUE(hasLabel(woman->GetName() + text("WEDDING_WITH")));
 
     game()->ForceSave();
     GameState::getInstance()->DeleteGame();

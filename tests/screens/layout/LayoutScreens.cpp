@@ -80,7 +80,7 @@ const std::vector<LayoutScreen> kScreens = {
     {"FriendList", S::SCENE_FRIEND_LIST, [](Stage& s) { s.open(S::SCENE_FRIEND_LIST); }},
     {"NewRelationship", S::SCENE_NEW_RELATIONSHIP,
      [](Stage& s) {
-         char* line = GameState::getInstance()->GetSystemString("MARRY_WITH");
+         char* line = GameState::getInstance()->GetSystemString("WEDDING_WITH");
          s.openWithPointers(S::SCENE_NEW_RELATIONSHIP, s.girlfriend(), line, 0.5f);
      }},
     {"Propose", S::SCENE_PROPOSE, [](Stage& s) { s.openWith(S::SCENE_PROPOSE, s.girlfriend()); }},

@@ -24,6 +24,17 @@ def logo():
     return doc
 
 
+def app_icon():
+    """The launcher icon of the phone app: the family's cottage under a heart."""
+    w = h = 192
+    doc = Doc(w, h)
+    doc.add(rect(4, 4, w - 8, h - 8, rx=40, fill=doc.lin(["#69c3ff", "#fff1d0"]), stroke=INK, sw=6))
+    doc.add(scenery.hill(doc, w, 150, 8, "#9be38a", phase=0.6, waves=1.2, h=184))
+    doc.add(scenery.house(doc, 96, 156, 112, 68, wall="#fff3d6", roof="#ff7a6b"))
+    doc.add(path(heart_path(96, 36, 22), fill="#ff5d8f", stroke=INK, sw=4))
+    return doc
+
+
 def title_background():
     w, h = 640, 960
     doc = Doc(w, h)

@@ -138,6 +138,7 @@ COMMON = [
     # front end
     ("TITLE_BG", "common/images/title/background.png", front.title_background),
     (None, "common/images/logo.png", front.logo),
+    (None, "common/images/app_icon.png", front.app_icon),  # the phone app's launcher icon
 ]
 
 # Pictures with words: one per language, in <language>/images/.

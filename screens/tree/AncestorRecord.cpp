@@ -24,7 +24,7 @@ AncestorRecord* AncestorRecord::create(Ancestor* ancestor) {
 bool AncestorRecord::setUp(Ancestor* ancestor) {
     if (!ancestor) return false;
     const engine::Size win = engine::Director::instance().winSize();
-    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 190), win.width, win.height);
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(12, 10, 16, 238), win.width, win.height);
     if (!shade) return false;
     shade->setAnchorPoint(engine::Vec2(0, 0));
     addChild(shade, 0);

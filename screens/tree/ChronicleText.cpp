@@ -79,8 +79,9 @@ std::vector<std::string> GenerationLines(const Chronicle::Generation* g) {
         count("STAT_ELECTIONS", g->Count(Chronicle::ELECTION)),
         count("STAT_PROJECTS", g->Count(Chronicle::PROJECT)),
         FillId("STAT_BEST_GOLD", {GameState::MoneyUnit(g->bestGold, GameState::MONEY_MINUS_ONLY)}),
-        FillId("STAT_END", {EndText(g->end)}),
     };
+    // A generation still going has not ended yet.
+    if (g->end != Chronicle::END_NONE) lines.push_back(FillId("STAT_END", {EndText(g->end)}));
     if (g->dropped > 0) lines.push_back(count("STAT_DROPPED", g->dropped));
     return lines;
 }

@@ -15,6 +15,10 @@ GameState::~GameState() {
     Release();
 }
 
+// GameState::CreateGame() is defined in model/GameStateGame.cpp: app/ sits
+// below model/ and cannot make a GameData, so the model makes it and hands it
+// over through AdoptGame with its own deleter.
+
 void GameState::DeleteGame() {
     if (!game_) return;
     GameData* game = game_;

@@ -1,3 +1,18 @@
+// Blends images into the offscreen surface exactly as SDL would, faster
+// (docs/rendering.md). The file's sections, in order:
+//   1. the pixel maths: SDL's generic blend (blendPixel) and its fast loop
+//      for unmodulated images (plainPixel);
+//   2. the rows: SSE2 (4 pixels a step), AVX2 (8) and
+//      AVX-512 (16, the row's end through a lane mask); on other CPUs the plain
+//      C++ row (blendRowScalar);
+//   3. the choice of row blender, made once for the CPU (rowBlender);
+//   4. the check against SDL: pixelsOf reads a surface back, and
+//      plainBlendMatchesSdl decides whether SDL's fast loop may be taken over;
+//   5. the forms the tests compare (blendRow, variants);
+//   6. what a draw takes over and what it leaves to SDL (draw), turned,
+//      mirrored and stretched images through RotatedImages;
+//   7. the queue: fills and blends queued (fill, queue) and run band by band
+//      at the flush (finish, run).
 #include "engine/render/SoftwareBlend.h"
 
 #include <SDL.h>

@@ -15,6 +15,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/year/YearText.h"
+#include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/GameSound.h"
 #include "ui/SceneManager.h"
@@ -64,13 +65,7 @@ engine::Scene* NewYear::scene() {
 }
 
 NewYear* NewYear::create() {
-    auto* layer = new NewYear();
-    if (!layer->setup()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new NewYear(), &NewYear::setup);
 }
 
 bool NewYear::setup() {

@@ -18,15 +18,23 @@ std::string Filled(const char* id, const std::string& value) {
     return text;
 }
 
-}  // namespace
-
-std::string GoldShort(long long cost) {
+std::string MissingGold(const char* id, long long cost) {
     GameData* game = GameState::getGame();
     if (!game) return "";
     const long long missing = cost - game->GetPlayerGold();
     if (missing <= 0) return "";
     const int shown = missing > GameData::kGoldMax ? GameData::kGoldMax : static_cast<int>(missing);
-    return Filled("NOTICE_GOLD_SHORT", GameState::MoneyUnit(shown, GameState::MONEY_UNSIGNED));
+    return Filled(id, GameState::MoneyUnit(shown, GameState::MONEY_UNSIGNED));
+}
+
+}  // namespace
+
+std::string GoldShort(long long cost) {
+    return MissingGold("NOTICE_GOLD_SHORT", cost);
+}
+
+std::string GoldMissing(long long cost) {
+    return MissingGold("NOTICE_GOLD_MISSING", cost);
 }
 
 std::string ApShort(int need) {

@@ -13,8 +13,11 @@ class Node;
 
 namespace refusal {
 
-// "<amount> short" for a price the gold does not cover; empty when it does.
+// "Not enough gold: <amount> short" for a price the gold does not cover;
+// empty when it does. GoldMissing is the short form for a line in place of a
+// button ("<amount> short").
 std::string GoldShort(long long cost);
+std::string GoldMissing(long long cost);
 // That the AP left does not cover `need` (1 for most actions); empty when it does.
 std::string ApShort(int need);
 // That the head has no health left this year; empty while he has some.

@@ -64,10 +64,12 @@ void LuxuryScreen::AddButton(engine::Menu* menu, const char* captionId, int y, e
 }
 
 void LuxuryScreen::AddShortfall(int cost, int y) {
-    const std::string reason = refusal::GoldShort(cost);
+    const std::string reason = refusal::GoldMissing(cost);
     if (reason.empty()) return;
-    if (engine::Label* label = CreateLabel(
-            content_,
-            LabelDef(reason.c_str()).At(kTextX, y).FontSize(24).Color(engine::Color3B(255, 214, 150))))
-        FitLabel(label, kShortfallWidth);
+    // Wrapped rather than shrunk, should a long amount need two lines.
+    CreateLabel(content_, LabelDef(reason.c_str())
+                              .At(kTextX, y)
+                              .FontSize(22)
+                              .Color(engine::Color3B(255, 214, 150))
+                              .Box(kShortfallWidth, 0, engine::TextAlign::Center));
 }

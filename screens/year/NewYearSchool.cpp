@@ -9,6 +9,7 @@
 #include "model/Job.h"
 #include "screens/year/NewYear.h"
 #include "screens/year/YearText.h"
+#include "ui/Refusal.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void NewYear::EventJobQuestion() {
     if (dream && wanted && wanted->IsNeedUniversity() && !child->HasPass()) {
         dream->setEnabled(false);
         dream->setOpacity(kDisabledOpacity);
+        refusal::Explain(dream, this, [] { return refusal::Text("NOTICE_NEEDS_UNIVERSITY"); });
     }
     AddAnswer("HOBBY_JOB", 50, &NewYear::HobbyJob);
 }

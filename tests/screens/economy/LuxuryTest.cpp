@@ -94,7 +94,7 @@ TEST_F(LuxuryTest, ABuyButtonNeedsTheWholePrice) {
     openShop();
     EXPECT_EQ(tradeButtonAt(kHomeButton), nullptr);
     EXPECT_TRUE(shows(game()->GetHomeName(1))) << "the section stays, without its button";
-    EXPECT_TRUE(shows("Not enough gold: 1 gold short")) << "and says why in its place";
+    EXPECT_TRUE(shows("1 gold short")) << "and says why in its place";
     tap(450, kHomeButton);
     EXPECT_EQ(game()->GetHomeLevel(), 0);
     EXPECT_EQ(game()->GetPlayerGold(), homeCost - 1);
@@ -102,7 +102,7 @@ TEST_F(LuxuryTest, ABuyButtonNeedsTheWholePrice) {
     setGold(homeCost);
     openShop();
     EXPECT_NE(tradeButtonAt(kHomeButton), nullptr);
-    EXPECT_FALSE(shows("Not enough gold: 1 gold short"));
+    EXPECT_FALSE(shows("1 gold short"));
     tap(450, kHomeButton);
     EXPECT_EQ(noticeText(), BoughtNotice(game()->GetHomeName(1)));
 }

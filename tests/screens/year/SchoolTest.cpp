@@ -7,6 +7,7 @@
 #include "model/Job.h"
 #include "screens/year/YearText.h"
 #include "tests/screens/year/YearFixture.h"
+#include "ui/Notice.h"
 
 namespace {
 
@@ -189,7 +190,10 @@ TEST_F(YearSchoolTest, TheDreamNeedsADegreeWhenItsJobDoes) {
         EXPECT_EQ(dream->getOpacity(), passed ? 255 : 64);
         answer("DREAM_JOB");
         if (!passed) {
-            EXPECT_EQ(current(), NewYear::EV_JOB_QUESTION);  // ignored
+            EXPECT_EQ(current(), NewYear::EV_JOB_QUESTION);  // ignored, and says why
+            const Notice* notice = Notice::Current(year());
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->GetText(), text("NOTICE_NEEDS_UNIVERSITY"));
             answer("HOBBY_JOB");
         } else {
             EXPECT_EQ(JobId(child), "JOB_DOCTOR");

@@ -296,8 +296,7 @@ bool GameData::LoadInfo(std::string& text) {
     const saveslot::Contents slot = saveslot::Read(slotName());
     const Json::Value* head = saveslot::FindHead(slot.document);
     if (!head) return false;
-    text += Human::RecordName(*head, "LAST_NAME");
-    text += Human::RecordName(*head, "FIRST_NAME");
+    text += Human::ShownName(Human::RecordName(*head, "LAST_NAME"), Human::RecordName(*head, "FIRST_NAME"));
     text += "(" + std::to_string(fields::IntIn(*head, "AGE", 0, Human::AGE_MAX)) + ")";
     return true;
 }

@@ -198,11 +198,19 @@ char Human::GetDifficultMark() const {
     return difficult_ >= 0 && difficult_ <= DIFFICULT_MAX ? kMarks[difficult_] : '\0';
 }
 
-std::string Human::GetName() const {
-    std::string name = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH
-                           ? firstName_ + " " + lastName_
-                           : lastName_ + firstName_;
+std::string Human::ShownName(const std::string& lastName, const std::string& firstName) {
+    // English puts the given name first, with a space; Korean and Japanese
+    // write the family name first without one. The saved names stay as they are.
+    std::string name;
+    if (GameSetting::getInstance()->GetLanguage() != GameSetting::LANGUAGE_ENGLISH)
+        name = lastName + firstName;
+    else
+        name = firstName + (firstName.empty() || lastName.empty() ? "" : " ") + lastName;
     return CutUtf8(name, kShownNameMaxBytes);
+}
+
+std::string Human::GetName() const {
+    return ShownName(lastName_, firstName_);
 }
 
 std::string Human::GetNameIs() const {

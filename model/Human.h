@@ -209,6 +209,8 @@ public:
     // At most 30 bytes, never ending inside a character.
     std::string GetName() const;
     std::string GetNameIs() const;
+    // A name as the current language shows it (cut to 30 bytes).
+    static std::string ShownName(const std::string& lastName, const std::string& firstName);
     // From this age a person is drawn and addressed as a grown-up.
     static constexpr int kGrownUpAge = 20;
     static std::string GetHobbyName(int hobby);

@@ -130,6 +130,8 @@ TEST_F(HumanRecordTest, NameOrderFollowsTheLanguage) {
     EXPECT_EQ("AB", h->GetName());
     GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_ENGLISH);
     EXPECT_EQ("B A", h->GetName());
+    EXPECT_EQ("B", Human::ShownName("", "B"));  // no space beside a missing name
+    EXPECT_EQ("A", Human::ShownName("A", ""));
     GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_JAPANESE);
     EXPECT_EQ("AB", h->GetName());
     GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_KOREAN);

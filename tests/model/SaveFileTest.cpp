@@ -346,6 +346,11 @@ TEST_F(SaveFileTest, ReadingRules) {
     std::string summary = "slot: ";
     EXPECT_TRUE(GameData::LoadInfo(summary));
     EXPECT_EQ("slot: AB(34)", summary);
+    GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_ENGLISH);
+    summary.clear();
+    EXPECT_TRUE(GameData::LoadInfo(summary));
+    EXPECT_EQ("B A(34)", summary);  // the slot reads as the game's cards do
+    GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_KOREAN);
     game()->Load();
     EXPECT_EQ(7, game()->GetPlayerGold());  // the later record wins
     EXPECT_EQ(2, game()->GetPlayerAP());

@@ -111,7 +111,7 @@ TEST_F(FrontEndFlowTest, NewPlayerStartsAGameAndLoadsItAgainWithoutANewWrite) {
 
     tapAt(kTitleLoad);
     ASSERT_NE(shown<TitleNewGame>(), nullptr);
-    EXPECT_EQ(slotCaption(0), last + "Brandon(26)");
+    EXPECT_EQ(slotCaption(0), "Brandon " + last + "(26)");
     EXPECT_EQ(slotCaption(1), text("EMPTY"));
     EXPECT_EQ(labelText(findByTag(TitleNewGame::kFirstDetailTag)), "Gen. 1 · Year 1 · 1,000 gold");
     EXPECT_EQ(findByTag(TitleNewGame::kFirstDetailTag + 1), nullptr) << "an empty slot has no progress";
@@ -168,9 +168,9 @@ TEST_F(FrontEndFlowTest, LoadModeOffersOnlySlotsThatHoldAGame) {
         std::string caption;
     };
     std::string restored = text("SLOT_PREVIOUS");
-    ReplaceString(restored, "%1", "KimCid(26)");
+    ReplaceString(restored, "%1", "Cid Kim(26)");
     const Case cases[] = {
-        {0, true, "KimAnn(26)"},          {1, false, text("SLOT_DAMAGED")}, {2, true, "KimBea(26)"},
+        {0, true, "Ann Kim(26)"},          {1, false, text("SLOT_DAMAGED")}, {2, true, "Bea Kim(26)"},
         {3, true, restored},              {4, false, text("SLOT_DAMAGED")},
     };
     for (const Case& c : cases) {
@@ -227,7 +227,7 @@ TEST_F(FrontEndFlowTest, ASaveFromANewerVersionIsNamedNotLoadedAndKept) {
     tapAt(kTitleLoad);  // the only slot in use is listed
     ASSERT_NE(shown<TitleNewGame>(), nullptr);
     std::string caption = text("SLOT_NEWER");
-    ReplaceString(caption, "%1", "KimNeo(26)");
+    ReplaceString(caption, "%1", "Neo Kim(26)");
     EXPECT_EQ(slotCaption(1), caption);
     tapAt(SlotButton(1));
     settle();

@@ -55,7 +55,7 @@ TEST_F(YearMainScreenTest, TwoYearsRoundTheMainScreenAreSaved) {
         finishYear();
         ASSERT_NE(shownLayer<MainMenu>(), nullptr);
         EXPECT_EQ(head->GetAge(), expected);
-        EXPECT_EQ(slotSummary(), "MarlowTom(" + std::to_string(expected) + ")");
+        EXPECT_EQ(slotSummary(), "Tom Marlow(" + std::to_string(expected) + ")");
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(YearMainScreenTest, TheHeadsDeathLeavesTheSlotAsItWas) {
     head->SetLife(2);
     endYearFromTheMainScreen();
     const std::string before = slotSummary();
-    EXPECT_EQ(before, "MarlowTom(31)");
+    EXPECT_EQ(before, "Tom Marlow(31)");
     finishYear();
     EXPECT_NE(shownLayer<Title>(), nullptr);
     EXPECT_EQ(slotSummary(), before);

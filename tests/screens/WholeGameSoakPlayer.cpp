@@ -101,10 +101,10 @@ bool WholeGameSoakTest::playYear() {
     }
     if (wantsToHandOver()) plan.push_back({COURT, Aim::HandOver});
     // The rest now and then, idly or after something, so every screen is
-    // played. Court cases only idly: a player after the long game does not
-    // take his sons to court on purpose.
+    // played. Projects always in earnest; court cases only idly: a player
+    // after the long game does not take his sons to court on purpose.
     for (std::size_t a = 0; a < std::size(kActivities); ++a)
-        if (chance(0.6)) plan.push_back({a, a != COURT && chance(0.4) ? Aim::Pursue : Aim::Play});
+        if (chance(0.6)) plan.push_back({a, a != COURT && (a == PROJECTS || chance(0.4)) ? Aim::Pursue : Aim::Play});
     for (const auto& [activity, aim] : plan) {
         if (!SceneManager::getInstance()->HasSceneBuilder(kActivities[activity].scene)) continue;
         const int generation = game()->GetGeneration();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +19,12 @@
 #include "screens/front/Title.h"
 #include "screens/front/TitleNewGame.h"
 #include "tests/screens/FrontFixture.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
+
+// The phone's host hands the document the player picked to the game by this export.
+extern "C" JNIEXPORT void JNICALL Java_com_quorvik_Brenvale_Brenvale_ImportStagedFile(JNIEnv*, jclass, jstring,
+                                                                                     jstring);
 
 namespace {
 
@@ -145,6 +152,44 @@ TEST_F(JvmHostTest, EveryCallReachesJavaAndEveryAnswerComesBackOnTheMainThread) 
     for (jobject ref :
          {static_cast<jobject>(withPair), static_cast<jobject>(plain), static_cast<jobject>(list)})
         env_->DeleteLocalRef(ref);
+}
+
+// What the phone's host stages is checked by the game's own rule before it
+// replaces a slot, and the staged copy never stays behind.
+TEST_F(JvmHostTest, APickedDocumentBecomesTheSlotOnlyWhenItIsASave) {
+    startGame(0);
+    game()->ForceSave();
+    const std::string saved = readFile(slotPath(0));
+    GameState::getInstance()->DeleteGame();
+    launchGame();
+    goTo(SceneManager::SCENE_TITLE_NEW_GAME, TitleNewGame::MODE_IMPORT);
+    const std::string staged = writablePath() + "picked document.json";
+    auto importStaged = [&](const std::string& path) {
+        jstring from = env_->NewStringUTF(path.c_str());
+        jstring slot = env_->NewStringUTF(slotPath(1).c_str());
+        Java_com_quorvik_Brenvale_Brenvale_ImportStagedFile(env_, host_, from, slot);
+        env_->DeleteLocalRef(from);
+        env_->DeleteLocalRef(slot);
+        stepFrames(1);
+    };
+
+    for (const std::string& refused : {std::string("not a save"), std::string()}) {
+        std::ofstream(staged, std::ios::binary) << refused;
+        importStaged(staged);
+        EXPECT_FALSE(std::filesystem::exists(staged));
+        EXPECT_FALSE(std::filesystem::exists(slotPath(1))) << "a refused document leaves the slot alone";
+        EXPECT_FALSE(allShown<CustomMessageBox>().empty()) << "the player is told why";
+        for (CustomMessageBox* box : allShown<CustomMessageBox>()) box->removeFromParent();
+    }
+    importStaged("");  // nothing was picked under the name the game asked for
+    EXPECT_FALSE(std::filesystem::exists(slotPath(1)));
+
+    std::ofstream(staged, std::ios::binary) << saved;
+    importStaged(staged);
+    EXPECT_FALSE(std::filesystem::exists(staged));
+    EXPECT_EQ(readFile(slotPath(1)), saved);
+    stepSeconds(0.2f);
+    EXPECT_NE(shown<Title>(), nullptr) << "an import ends on the title";
 }
 
 TEST_F(JvmHostTest, AThreadTheVmDoesNotKnowIsAttachedForTheCallOnly) {

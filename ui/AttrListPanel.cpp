@@ -1,4 +1,5 @@
 #include "ui/AttrListPanel.h"
+#include "ui/CreateScreen.h"
 
 #include <string>
 
@@ -6,13 +7,7 @@
 #include "model/Human.h"
 
 AttrListPanel* AttrListPanel::create(Human* human, int highlightMask) {
-    auto* panel = new AttrListPanel();
-    if (!panel->initWithAttr(human, highlightMask)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new AttrListPanel(), &AttrListPanel::initWithAttr, human, highlightMask);
 }
 
 bool AttrListPanel::initWithAttr(Human* human, int highlightMask) {

@@ -8,16 +8,11 @@
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
 #include "model/Human.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 CharacterListPanel* CharacterListPanel::create(Human* human) {
-    auto* panel = new CharacterListPanel();
-    if (!panel->initWithCharacter(human)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new CharacterListPanel(), &CharacterListPanel::initWithCharacter, human);
 }
 
 bool CharacterListPanel::initWithCharacter(Human* human) {
@@ -49,8 +44,8 @@ bool CharacterListPanel::initWithCharacter(Human* human) {
     std::vector<engine::Label*> labels;
     float total = 0;
     for (const Part& part : parts) {
-        engine::Label* label =
-            CreateLabel(this, LabelDef(part.text.c_str()).At(x, kBottomFoot).FontSize(kSummarySize).Color(part.color));
+        engine::Label* label = CreateLabel(
+            this, LabelDef(part.text.c_str()).At(x, kBottomFoot).FontSize(kSummarySize).Color(part.color));
         if (!label) return false;
         label->setAnchorPoint(engine::Vec2(0, 0));
         total += label->getContentSize().width + (labels.empty() ? 0 : kPartGap);

@@ -1,4 +1,5 @@
 #include "ui/HumanListLayer.h"
+#include "ui/CreateScreen.h"
 
 #include "ui/AttrListPanel.h"
 #include "ui/CharacterListPanel.h"
@@ -6,13 +7,7 @@
 #include "ui/WifeListPanel.h"
 
 HumanListLayer* HumanListLayer::create(std::vector<Human*> humans, TYPE type) {
-    auto* list = new HumanListLayer();
-    if (!list->initWithHumans(std::move(humans), type)) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return CreateScreen(new HumanListLayer(), &HumanListLayer::initWithHumans, std::move(humans), type);
 }
 
 bool HumanListLayer::initWithHumans(std::vector<Human*> humans, TYPE type) {

@@ -1,4 +1,5 @@
 #include "ui/HumanListPanel.h"
+#include "ui/CreateScreen.h"
 
 #include <climits>
 #include <cstdio>
@@ -26,13 +27,7 @@ bool IsPartnerOrStaff(const Human* human) {
 }  // namespace
 
 HumanListPanel* HumanListPanel::create(Human* human) {
-    auto* panel = new HumanListPanel();
-    if (!panel->initWithHuman(human)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new HumanListPanel(), &HumanListPanel::initWithHuman, human);
 }
 
 engine::Label* HumanListPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b,
@@ -73,13 +68,14 @@ bool HumanListPanel::initWithHuman(Human* human) {
 
     if (IsPartnerOrStaff(human)) {
         if (human->GetPregnancy() != 0) {
-            if (!AddLabel(state->GetSystemString("PREGNANCY"), 90, kBottomFoot, 26, 255, 0, 0, 0, 0)) return false;
+            if (!AddLabel(state->GetSystemString("PREGNANCY"), 90, kBottomFoot, 26, 255, 0, 0, 0, 0))
+                return false;
         } else {
             // The English word is the longest: smaller, but still readable, it
             // leaves the letter its place.
             bool english = GameSetting::getInstance()->GetLanguage() == GameSetting::LANGUAGE_ENGLISH;
-            if (!AddLabel(state->GetSystemString("DIFFICULT"), 90, kBottomFoot + 15, english ? 22 : 26, 0, 0, 0, 0,
-                          0.5f))
+            if (!AddLabel(state->GetSystemString("DIFFICULT"), 90, kBottomFoot + 15, english ? 22 : 26, 0, 0,
+                          0, 0, 0.5f))
                 return false;
             char mark = human->GetDifficultMark();
             std::string letter = mark ? std::string(1, mark) : std::string();

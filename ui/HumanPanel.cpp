@@ -1,4 +1,5 @@
 #include "ui/HumanPanel.h"
+#include "ui/CreateScreen.h"
 
 #include <cstdio>
 #include <string>
@@ -27,13 +28,7 @@ std::string JobName(Job* job, const Human* human) {
 }  // namespace
 
 HumanPanel* HumanPanel::create(Human* human) {
-    auto* panel = new HumanPanel();
-    if (!panel->initWithHuman(human)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new HumanPanel(), &HumanPanel::initWithHuman, human);
 }
 
 bool HumanPanel::AddLabel(const char* text, int x, int y, int fontSize, int r, int g, int b, int fitWidth) {

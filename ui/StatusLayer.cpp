@@ -1,4 +1,5 @@
 #include "ui/StatusLayer.h"
+#include "ui/CreateScreen.h"
 
 #include <cstdio>
 #include <string>
@@ -30,13 +31,7 @@ std::string AgeText(Human* head) {
 
 StatusLayer* StatusLayer::create() {
     if (!GameState::getInstance()->IsExistGame()) return nullptr;
-    auto* layer = new StatusLayer();
-    if (!layer->initCore()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new StatusLayer(), &StatusLayer::initCore);
 }
 
 StatusLayer::~StatusLayer() {

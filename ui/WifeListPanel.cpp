@@ -1,4 +1,5 @@
 #include "ui/WifeListPanel.h"
+#include "ui/CreateScreen.h"
 
 #include <algorithm>
 
@@ -8,13 +9,7 @@
 #include "ui/NodeHelpers.h"
 
 WifeListPanel* WifeListPanel::create(Human* human) {
-    auto* panel = new WifeListPanel();
-    if (!panel->initWithWife(human)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new WifeListPanel(), &WifeListPanel::initWithWife, human);
 }
 
 bool WifeListPanel::initWithWife(Human* human) {
@@ -22,13 +17,15 @@ bool WifeListPanel::initWithWife(Human* human) {
     GameState* state = GameState::getInstance();
     int habitX = 360;
     if (human->GetAdvantage() == Human::ADVANTAGE_SEX) {
-        engine::Label* mark = AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, kBottomFoot, 26, 0, 0, 255, 0, 0);
+        engine::Label* mark =
+            AddLabel(state->GetSystemString("ADVANTAGE_SEX"), 300, kBottomFoot, 26, 0, 0, 255, 0, 0);
         if (!mark) return false;
         // A longer word (in English) would run under the habit mark.
         habitX = std::max(habitX, 300 + static_cast<int>(mark->getContentSize().width) + kGap);
     }
     if (human->GetHabit() == Human::HABIT_SEX) {
-        engine::Label* mark = AddLabel(state->GetSystemString("HABIT_SEX"), habitX, kBottomFoot, 26, 255, 0, 0, 0, 0);
+        engine::Label* mark =
+            AddLabel(state->GetSystemString("HABIT_SEX"), habitX, kBottomFoot, 26, 255, 0, 0, 0, 0);
         if (!mark) return false;
         // A large expenditure leaves less room on the line.
         FitLabel(mark, SpendingLeft() - kGap - habitX);

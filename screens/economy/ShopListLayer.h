@@ -7,6 +7,7 @@
 #include "ui/BaseListLayer.h"
 #include "ui/BaseListPanel.h"
 #include "ui/Command.h"
+#include "ui/CreateScreen.h"
 
 template <class Record>
 class ShopListLayer : public BaseListLayer, public Invoker {
@@ -36,12 +37,7 @@ protected:
     // The engine's create pattern for the concrete lists.
     template <class List>
     static List* Make(std::vector<Record*> records) {
-        auto* list = new List();
-        if (!list->init(std::move(records))) {
-            list->release();
-            return nullptr;
-        }
-        list->autorelease();
-        return list;
+        List* list = new List();
+        return KeepIfSetUp(list, list->init(std::move(records)));
     }
 };

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -11,13 +12,7 @@ constexpr int kNameWidth = 490;
 }  // namespace
 
 FileListPanel* FileListPanel::create(std::string* name) {
-    auto* panel = new FileListPanel();
-    if (!panel->initWithName(name)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new FileListPanel(), &FileListPanel::initWithName, name);
 }
 
 bool FileListPanel::initWithName(std::string* name) {

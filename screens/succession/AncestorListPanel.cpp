@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/Ancestor.h"
 #include "model/Job.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace {
@@ -45,13 +46,7 @@ void AddCount(engine::Node* panel, const char* imageKey, float scale, int x, int
 }  // namespace
 
 AncestorListPanel* AncestorListPanel::create(Ancestor* ancestor) {
-    auto* panel = new AncestorListPanel();
-    if (!panel->initWithAncestor(ancestor)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return CreateScreen(new AncestorListPanel(), &AncestorListPanel::initWithAncestor, ancestor);
 }
 
 void* AncestorListPanel::GetData() {

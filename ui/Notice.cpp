@@ -25,10 +25,10 @@ Notice* Notice::Current(engine::Node* screen) {
     return dynamic_cast<Notice*>(screen->getChildByTag(kTag));
 }
 
-Notice* Notice::Show(engine::Node* screen, const std::string& text) {
+Notice* Notice::Show(engine::Node* screen, const std::string& text, int centreY) {
     if (!screen || text.empty()) return nullptr;
-    engine::Label* label =
-        engine::Label::create(text, GetFontPath(), kFontSize, engine::Size(kTextWidth, 0), engine::TextAlign::Center);
+    engine::Label* label = engine::Label::create(text, GetFontPath(), kFontSize, engine::Size(kTextWidth, 0),
+                                                 engine::TextAlign::Center);
     if (!label) return nullptr;
     // A short text gets a strip of its own width, a long one wraps at the box.
     engine::Label* line = engine::Label::create(text, GetFontPath(), kFontSize);
@@ -48,10 +48,10 @@ Notice* Notice::Show(engine::Node* screen, const std::string& text) {
     const engine::Size size = notice->getContentSize();
     const engine::Size window = screen->getContentSize();
     const float centreX = (window.width > 0 ? window.width : 640) / 2;
-    notice->setPosition(centreX - size.width / 2, kCentreY - size.height / 2);
+    notice->setPosition(centreX - size.width / 2, centreY - size.height / 2);
     screen->addChild(notice, kZOrder, kTag);
-    notice->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeIn, kOpacity),
-                                               engine::DelayTime::create(kSeconds - kFadeIn - kFadeOut),
-                                               engine::FadeTo::create(kFadeOut, 0), engine::RemoveSelf::create()));
+    notice->runAction(engine::Sequence::create(
+        engine::FadeTo::create(kFadeIn, kOpacity), engine::DelayTime::create(kSeconds - kFadeIn - kFadeOut),
+        engine::FadeTo::create(kFadeOut, 0), engine::RemoveSelf::create()));
     return notice;
 }

@@ -16,8 +16,9 @@ public:
     static constexpr int kCentreY = 190;  // clear of the bottom bar
     static constexpr int kTextWidth = 580;
 
-    // Shows the text over `screen`; null when the text is empty or nothing could be made.
-    static Notice* Show(engine::Node* screen, const std::string& text);
+    // Shows the text over `screen`, centred at `centreY`; null when the text
+    // is empty or nothing could be made.
+    static Notice* Show(engine::Node* screen, const std::string& text, int centreY = kCentreY);
     // The notice shown over `screen` now, if any.
     static Notice* Current(engine::Node* screen);
 

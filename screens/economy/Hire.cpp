@@ -71,7 +71,8 @@ void Hire::SelectItem(void* object) {
     PayGold(kind->GetCost());
     game->AddFamily(person);
     GameSound::getInstance()->PlayEffect(GameSound::SE_HIRE);
-    Notice::Show(this, HiredNotice(kind->GetName()));
+    // Low in the bar that Back leaves empty, clear of the pop-up's line.
+    Notice::Show(this, HiredNotice(kind->GetName()), kHiredNoticeY);
     if (ShowPopup(person)) {
         ShowMenuButton(0, false);
         list_->SetTouchable(false);

@@ -21,6 +21,7 @@ class Hire : public Base, public Receiver {
 public:
     // Above the list and the bars.
     static constexpr int kPopupZOrder = 100;
+    static constexpr int kHiredNoticeY = 50;
 
     static engine::Scene* scene();
     static Hire* create();

@@ -25,4 +25,18 @@ inline double Contrast(engine::Color4B a, engine::Color4B b) {
 
 constexpr double kReadableContrast = 4.5;
 
+// The contrast of a text as drawn: inside its box the lightest pixel is the
+// card under it and the darkest the ink (dark text on a light card).
+template <class PixelAt>
+double InkContrast(PixelAt pixelAt, engine::Rect box) {
+    engine::Color4B card(0, 0, 0, 255), ink(255, 255, 255, 255);
+    for (float y = box.minY() + 1; y < box.maxY() - 1; y += 1)
+        for (float x = box.minX() + 1; x < box.maxX() - 1; x += 1) {
+            const engine::Color4B p = pixelAt(x, y);
+            if (RelativeLuminance(p) > RelativeLuminance(card)) card = p;
+            if (RelativeLuminance(p) < RelativeLuminance(ink)) ink = p;
+        }
+    return Contrast(card, ink);
+}
+
 }  // namespace looktest

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "engine/render/Fonts.h"
+#include "engine/scene/Label.h"
 #include "model/GameData.h"
 #include "screens/family/FamilyList.h"
 #include "screens/home/MainHelp.h"
+#include "tests/screens/Contrast.h"
 #include "tests/screens/LookCheck.h"
 #include "tests/screens/LookLanguages.h"
 #include "tests/screens/courtship/CourtshipFixture.h"
+#include "ui/BaseListPanel.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/Notice.h"
 #include "ui/SceneManager.h"
@@ -128,6 +131,28 @@ TEST_P(NoticeLookTest, WhatATapDidAndWhyItDidNothing) {
         checkNotice(shot.name);
         stepSeconds(Notice::kSeconds);
     }
+    // Places out of reach stay readable: their dark texts keep 4.5:1 on their cards.
+    gold(0);
+    goTo(SceneManager::SCENE_HUNTING);
+    stepFrames(1);
+    int checked = 0;
+    for (BaseListPanel* place : allShown<BaseListPanel>()) {
+        if (place->IsEnabled()) continue;
+        for (engine::Label* label : allBelow<engine::Label>(place)) {
+            if (label->getColor() != engine::Color3B(0, 0, 0)) continue;  // the light price tags on dark
+            const engine::Rect box = worldBox(label);
+            if (box.minY() < 100 || box.maxY() > 860) continue;  // scrolled out of the list's window
+            SCOPED_TRACE(label->getString());
+            const auto pixel = [this](float x, float y) { return pixelAt(x, y); };
+            EXPECT_GE(looktest::InkContrast(pixel, box), looktest::kReadableContrast);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    tap(160, 735);
+    checkNotice("place-out-of-reach");
+    stepSeconds(Notice::kSeconds);
+
     // No BUY button the gold does not reach: the missing amount stands in its place.
     gold(10);
     goTo(SceneManager::SCENE_WASTE);

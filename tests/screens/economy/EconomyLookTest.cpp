@@ -85,15 +85,8 @@ TEST_P(EconomyLookTest, RowsTheGoldDoesNotReachStayReadable) {
             ++dimmed;
             for (engine::Label* label : allBelow<engine::Label>(row)) {
                 SCOPED_TRACE(label->getString());
-                const engine::Rect box = worldBox(label);
-                engine::Color4B card(0, 0, 0, 255), ink(255, 255, 255, 255);
-                for (float y = box.minY() + 1; y < box.maxY() - 1; y += 1)
-                    for (float x = box.minX() + 1; x < box.maxX() - 1; x += 1) {
-                        const engine::Color4B p = pixelAt(x, y);
-                        if (looktest::RelativeLuminance(p) > looktest::RelativeLuminance(card)) card = p;
-                        if (looktest::RelativeLuminance(p) < looktest::RelativeLuminance(ink)) ink = p;
-                    }
-                EXPECT_GE(looktest::Contrast(card, ink), looktest::kReadableContrast);
+                const auto pixel = [this](float x, float y) { return pixelAt(x, y); };
+                EXPECT_GE(looktest::InkContrast(pixel, worldBox(label)), looktest::kReadableContrast);
             }
         }
         EXPECT_GT(dimmed, 0);

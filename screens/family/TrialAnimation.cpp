@@ -35,8 +35,9 @@ bool TrialAnimation::setUp(TRIAL_TYPE kind, int winRate, int money, Human* defen
     const engine::Size win = engine::Director::instance().winSize();
     const int cx = static_cast<int>(win.width) / 2;
     const int cy = static_cast<int>(win.height) / 2;
-    if (!CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource("TRIAL_ANI1")).At(cx, cy)))
-        return false;
+    // The defendant stands at the right-hand desk as who they are.
+    const char* room = defendant->GetSex() ? "TRIAL_ANI1_MALE" : "TRIAL_ANI1";
+    if (!CreateSprite(this, SpriteDef(GameState::getInstance()->GetResource(room)).At(cx, cy))) return false;
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { ResultAnimation(); }),
         engine::DelayTime::create(kStageSeconds), engine::CallFunc::create([this] { NextScene(); })));

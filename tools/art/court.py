@@ -38,7 +38,8 @@ def trial_back():
     return doc
 
 
-def courtroom():
+def courtroom(defendant_male=False):
+    """The head on the left; on the right the defendant, a man or a woman."""
     w, h = 640, 960
     doc = Doc(w, h)
     doc.add(rect(0, 0, w, h, fill=doc.lin(["#c98a52", "#a86b3a"])))
@@ -60,7 +61,8 @@ def courtroom():
     for y in range(600, h, 48):
         doc.add(line(0, y, w, y, stroke="#a87a42", sw=2, opacity=0.6))
     # the two sides at their desks
-    for x, p in ((170, people.MEN[0]), (470, people.WOMEN[1])):
+    defendant = people.MEN[1] if defendant_male else people.WOMEN[1]
+    for x, p in ((170, people.MEN[0]), (470, defendant)):
         fig = people.figure_group(doc, p)
         doc.add(group([fig], transform=f"translate({x - 95} 610) scale(1.9)"))
         doc.add(rect(x - 120, 800, 240, 130, rx=10, fill="#8a5a2a", stroke=INK, sw=4))

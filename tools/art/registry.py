@@ -118,6 +118,7 @@ COMMON = [
     ("TRIAL_SUCCEED", "common/images/court/succeed.png", lambda: court.case_icon("succeed")),
     ("TRIAL_BACK", "common/images/court/back.png", court.trial_back),
     ("TRIAL_ANI1", "common/images/court/courtroom.png", court.courtroom),
+    ("TRIAL_ANI1_MALE", "common/images/court/courtroom_male.png", lambda: court.courtroom(True)),
     ("TRIAL_ANI2", "common/images/court/gavel.png", court.gavel_strike),
     # projects and endings
     ("PROJECT_IDOL", "common/images/project/idol.png", lambda: project.project_icon("idol")),

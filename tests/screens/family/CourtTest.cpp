@@ -2,13 +2,17 @@
 // for each, the trial's comparison, the verdict and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/JsonUtil.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "model/GameData.h"
 #include "model/TrialRules.h"
 #include "screens/family/Disown.h"
@@ -358,6 +362,44 @@ TEST_F(CourtTest, ASuccessionCaseCannotBeLeftAndEndsOnItsOwnResult) {
               0u);
     game()->EraseBrother(brother);
     game()->AddDismissed(brother);
+}
+
+}  // namespace
+
+namespace {
+
+// A son once stood in the dock drawn as a woman: the courtroom shows the
+// defendant's sex.
+TEST_F(CourtTest, TheCourtroomShowsTheDefendantAsAManOrAWoman) {
+    startCourt();
+    // Made as the game makes them, each with the sex of the role.
+    auto person = [this](Human::TYPE type, const char* name) {
+        auto* p = new Human(type);
+        p->SetFirstName(name);
+        game()->AddFamily(p);
+        return p;
+    };
+    struct Case {
+        Human* defendant;
+        TrialRules::TRIAL_TYPE kind;
+        const char* room;
+    } const cases[] = {
+        {person(Human::TYPE_WIFE, "May"), TrialRules::TRIAL_TYPE_DIVORCE, "TRIAL_ANI1"},
+        {person(Human::TYPE_SON, "Sam"), TrialRules::TRIAL_TYPE_DISOWN, "TRIAL_ANI1_MALE"},
+        {person(Human::TYPE_DAUGHTER, "Sue"), TrialRules::TRIAL_TYPE_DISOWN, "TRIAL_ANI1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defendant->GetFirstName());
+        SceneManager::getInstance()->NextScenePIII(SceneManager::SCENE_TRIAL_ANIMATION, c.defendant, c.kind, 50,
+                                                   100, SceneManager::REPLACE_NONE, 0);
+        stepFrames(1);
+        engine::Texture* room = engine::TextureCache::instance().addImage(
+            GetFullPath(GameState::getInstance()->GetResource(c.room)));
+        ASSERT_NE(room, nullptr);
+        const auto sprites = allShown<engine::Sprite>();
+        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(),
+                                [room](engine::Sprite* s) { return s->getTexture() == room; }));
+    }
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ const std::vector<LayoutScreen> kScreens = {
          s.stub(S::SCENE_TRIAL_RESULT);
          s.openWithInts(S::SCENE_TRIAL_ANIMATION, Wife(s), TrialRules::TRIAL_TYPE_DIVORCE, 60, 123400, 2.1f);
      }},
+    {"TrialAnimationOfASon", S::SCENE_TRIAL_ANIMATION,
+     [](Stage& s) {
+         s.stub(S::SCENE_TRIAL_RESULT);
+         s.openWithInts(S::SCENE_TRIAL_ANIMATION, Son(s), TrialRules::TRIAL_TYPE_DISOWN, 60, 5000, 2.1f);
+     }},
     {"TrialResult", S::SCENE_TRIAL_RESULT,
      [](Stage& s) {
          Human* son = Son(s);

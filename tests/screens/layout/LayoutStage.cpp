@@ -88,7 +88,10 @@ void LayoutStage::build(const looktest::Language& language, Family family) {
 }
 
 Human* LayoutStage::member(Human::TYPE type, int age, int index) {
-    Human* person = addMember(type, age);
+    // Made as the game makes them: each with the sex of the role.
+    auto* person = new Human(type);
+    person->SetAge(age);
+    game()->AddFamily(person);
     const bool woman = type == Human::TYPE_WIFE || type == Human::TYPE_DAUGHTER;
     const std::vector<std::string>& pool = woman ? femaleNames_ : maleNames_;
     person->SetFirstName(pool[static_cast<std::size_t>(index + 1) % pool.size()]);

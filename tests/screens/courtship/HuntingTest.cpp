@@ -159,6 +159,13 @@ TEST_F(HuntingTest, TwoVisitsBringTwoGirlfriendsAndPayTwice) {
     EXPECT_EQ(game()->GetPlayerGold(), 100000 - 2 * place->GetCost());
     EXPECT_EQ(game()->GetPlayerAP(), 10 - 2 * place->GetEnergy());
     EXPECT_TRUE(game()->IsSaveChanged());
+    // Each meeting is remembered under her name.
+    const auto& entries = game()->GetChronicle().Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(entries[i].kind, Chronicle::GIRLFRIEND);
+        EXPECT_EQ(entries[i].name, game()->GetGirlfriend()[i]->GetName());
+    }
 }
 
 TEST_F(HuntingTest, WithNoPlaceOpenTheGridIsEmptyAndANullPlaceDoesNothing) {

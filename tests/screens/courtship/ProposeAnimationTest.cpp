@@ -146,6 +146,10 @@ TEST_F(ProposeAnimationTest, AnAcceptedProposalEndsInAWeddingThatTheSaveKeeps) {
     EXPECT_EQ(game()->GetFamily()[1]->GetFirstName(), "Mina");
     EXPECT_EQ(game()->GetFamily()[1]->GetType(), Human::TYPE_WIFE);
     EXPECT_TRUE(game()->GetGirlfriend().empty());
+    // The wedding is in the chronicle the save kept.
+    ASSERT_FALSE(game()->GetChronicle().Entries().empty());
+    EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::MARRIAGE);
+    EXPECT_EQ(game()->GetChronicle().Entries().back().name, game()->GetFamily()[1]->GetName());
 }
 
 TEST_F(ProposeAnimationTest, APlainRefusalRaisesTheRateAtOnceAndOffersRetry) {

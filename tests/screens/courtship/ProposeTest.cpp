@@ -245,6 +245,9 @@ TEST_F(ProposeTest, BreakingUpAsksFirstAndOnlyYesLetsHerGo) {
         if (c.letGo) {
             EXPECT_EQ(game()->GetGirlfriend(), std::vector<Human*>{other});
             EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 1);
+            ASSERT_FALSE(game()->GetChronicle().Entries().empty());
+            EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::GIRLFRIEND_LOST);
+            EXPECT_EQ(game()->GetChronicle().Entries().back().id, "PARTED");
         } else {
             EXPECT_EQ(game()->GetGirlfriend().size(), 2u);
             EXPECT_EQ(requests(SceneManager::SCENE_FRIEND_LIST), 0) << "NO stays on her screen";

@@ -274,6 +274,14 @@ TEST_F(CourtTest, WonAndLostCasesOfEachKind) {
             expected += "\n" + lost;
         }
         EXPECT_NE(findLabelWithText(expected), nullptr) << shownTexts();
+        // The family's chronicle keeps the case, its kind and its outcome.
+        const Chronicle::Entry& remembered = game()->GetChronicle().Entries().back();
+        EXPECT_EQ(remembered.kind, Chronicle::TRIAL);
+        EXPECT_EQ(remembered.id, c.list == SceneManager::SCENE_DIVORCE  ? "DIVORCE"
+                                 : c.list == SceneManager::SCENE_DISOWN ? "DISOWN"
+                                                                        : "FIRE");
+        EXPECT_EQ(remembered.name, defendant->GetName());
+        EXPECT_EQ(remembered.value, c.won ? 1 : 0);
 
         // OK: the main screen, which saves her absence.
         tap(kNextX, kBarY);
@@ -357,6 +365,9 @@ TEST_F(CourtTest, ASuccessionCaseCannotBeLeftAndEndsOnItsOwnResult) {
     ASSERT_FALSE(stubbed().empty());
     EXPECT_EQ(stubbed().back().scene, SceneManager::SCENE_SUCCEED_TRIAL_RESULT);
     EXPECT_EQ(stubbed().back().first, brother);
+    ASSERT_FALSE(game()->GetChronicle().Entries().empty());
+    EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::RIVAL_TRIAL);
+    EXPECT_EQ(game()->GetChronicle().Entries().back().name, brother->GetName());
     EXPECT_EQ(SceneManager::getInstance()->GetTextArg1().rfind(
                   year::Sentence(brother->GetNameIs(), text("OUT_HOME").c_str()), 0),
               0u);

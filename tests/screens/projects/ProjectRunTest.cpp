@@ -154,6 +154,8 @@ TEST_F(ProjectRunTest, EachSuccessRewardsTheFamilyAndShowsItsResult) {
         EXPECT_EQ(arrival().scene, c.scene);
         EXPECT_EQ(game()->GetArchievement(c.type), 1);
         EXPECT_EQ(game()->GetFamily().size(), familySize + (c.type == ProjectKinds::PT_WAR ? 1 : 0));
+        const Chronicle::Entry& done = game()->GetChronicle().Entries().back();
+        EXPECT_EQ(done.kind, c.type == ProjectKinds::PT_ROCKET ? Chronicle::ENDING : Chronicle::PROJECT);
         c.check(team);
     }
 }
@@ -176,6 +178,9 @@ TEST_F(ProjectRunTest, AFailureGoesHomeWithNothingGained) {
     EXPECT_EQ(game()->GetArchievement(ProjectKinds::PT_GOD), 0);
     EXPECT_EQ(game()->GetFan(), 0);
     EXPECT_EQ(game()->GetPlayerGold(), gold);
+    ASSERT_FALSE(game()->GetChronicle().Entries().empty());
+    EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::PROJECT_FAILED);
+    EXPECT_EQ(game()->GetChronicle().Entries().back().id, "PROJECT_TITLE_2");
 }
 
 TEST_F(ProjectRunTest, WarFiguresFaceEachOtherAndTheLosersFall) {

@@ -97,8 +97,12 @@ void Chronicle::Clear() {
 }
 
 void Chronicle::NewStory() {
+    // Drawn one after the other: the order in which a call's arguments are
+    // worked out differs between compilers and machines, and the same seed
+    // must name the same story everywhere (x86's order, which saves hold).
+    const unsigned long first = static_cast<unsigned long>(lrand48());
+    const unsigned long second = static_cast<unsigned long>(lrand48());
     char name[24];
-    std::snprintf(name, sizeof name, "%08lx%08lx", static_cast<unsigned long>(lrand48()),
-                  static_cast<unsigned long>(lrand48()));
+    std::snprintf(name, sizeof name, "%08lx%08lx", second, first);
     story_ = name;
 }

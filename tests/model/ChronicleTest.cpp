@@ -2,6 +2,9 @@
 // old and new, and safe against records from anywhere.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "model/Chronicle.h"
 #include "model/SaveFormat.h"
 #include "tests/model/ModelFixture.h"
@@ -43,6 +46,21 @@ TEST(ChronicleBound, KeepsTheNewestAndCountsWhatIsDropped) {
 
 // Every save written before the history existed has none: it loads, and a
 // save writes no history until something is remembered.
+// The same seed names the same story on every machine (an arm64 build once
+// drew the two halves in the other order).
+TEST(ChronicleStory, TheNameFollowsTheSeedsDrawsInOrder) {
+    srand48(11);
+    const long first = lrand48();
+    const long second = lrand48();
+    char expected[24];
+    std::snprintf(expected, sizeof expected, "%08lx%08lx", static_cast<unsigned long>(second),
+                  static_cast<unsigned long>(first));
+    srand48(11);
+    Chronicle chronicle;
+    chronicle.NewStory();
+    EXPECT_EQ(chronicle.Story(), expected);
+}
+
 TEST_F(ChronicleTest, OlderSavesLoadWithoutAHistory) {
     Human* head = NewGameWithHead();
     head->SetJob(std::string("JOB_CLERK"));

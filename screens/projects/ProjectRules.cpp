@@ -12,23 +12,20 @@ namespace {
 
 constexpr const char* kGeneral = "JOB_GERNERAL";
 
+using P = ProjectKinds;
+using L = HumanListLayer;
+
+// Type, the candidates' jobs, the team's size, the attribute and divisor of its
+// rate, the list's highlight, the cost.
+// clang-format off
 const ProjectRule kRules[] = {
-    {ProjectKinds::PT_IDOL,
-     {"JOB_ENTERTAINER", nullptr},
-     1,
-     Human::ATTR_CON,
-     2,
-     HumanListLayer::LIST_ATTR_CON},
-    {ProjectKinds::PT_GOD, {"JOB_MONK", nullptr}, 10, Human::ATTR_CON, 20, HumanListLayer::LIST_ATTR_CON},
-    {ProjectKinds::PT_WAR, {kGeneral, "JOB_SOLDIER"}, 5, Human::ATTR_POW, 10, HumanListLayer::LIST_ATTR_POW},
-    {ProjectKinds::PT_SANSAM, {"JOB_FAMER", nullptr}, 7, Human::ATTR_POW, 20, HumanListLayer::LIST_ATTR_POW},
-    {ProjectKinds::PT_ROCKET,
-     {"JOB_RESEARCHER", nullptr},
-     4,
-     Human::ATTR_DEX,
-     20,
-     HumanListLayer::LIST_ATTR_DEX},
+    {P::PT_IDOL,   {"JOB_ENTERTAINER", nullptr}, 1,  Human::ATTR_CON, 2,  L::LIST_ATTR_CON, 50000},
+    {P::PT_GOD,    {"JOB_MONK", nullptr},        10, Human::ATTR_CON, 20, L::LIST_ATTR_CON, 100000},
+    {P::PT_WAR,    {kGeneral, "JOB_SOLDIER"},    5,  Human::ATTR_POW, 10, L::LIST_ATTR_POW, 500000},
+    {P::PT_SANSAM, {"JOB_FAMER", nullptr},       7,  Human::ATTR_POW, 20, L::LIST_ATTR_POW, 1000000},
+    {P::PT_ROCKET, {"JOB_RESEARCHER", nullptr},  4,  Human::ATTR_DEX, 20, L::LIST_ATTR_DEX, 100000000},
 };
+// clang-format on
 
 bool HasJob(const Human* human, const char* id) {
     return id && human->GetJob() && std::strcmp(human->GetJob()->GetID(), id) == 0;
@@ -47,25 +44,16 @@ const ProjectRule* RuleFor(int type) {
 }
 
 int SansamCost(int successes) {
-    const double cost = std::pow(2.0, successes) * 1000000.0;
+    const double first = RuleFor(ProjectKinds::PT_SANSAM)->cost;
+    const double cost = std::pow(2.0, successes) * first;
     return cost >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(cost);
 }
 
 int Cost(int type, const GameData& game) {
-    switch (type) {
-        case ProjectKinds::PT_IDOL:
-            return 50000;
-        case ProjectKinds::PT_GOD:
-            return 100000;
-        case ProjectKinds::PT_WAR:
-            return 500000;
-        case ProjectKinds::PT_SANSAM:
-            return SansamCost(game.GetArchievement(ProjectKinds::PT_SANSAM));
-        case ProjectKinds::PT_ROCKET:
-            return 100000000;
-        default:
-            return 0;
-    }
+    const ProjectRule* rule = RuleFor(type);
+    if (!rule) return 0;
+    if (type == ProjectKinds::PT_SANSAM) return SansamCost(game.GetArchievement(ProjectKinds::PT_SANSAM));
+    return rule->cost;
 }
 
 std::vector<Human*> Candidates(int type, GameData& game) {

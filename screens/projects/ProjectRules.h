@@ -23,6 +23,7 @@ struct ProjectRule {
     int rateAttr;
     int rateDivisor;
     HumanListLayer::TYPE listType;  // which attribute the member list highlights
+    int cost;                       // gold to start it; the ginseng farm's doubles with each harvest
 };
 
 namespace projects {

@@ -71,6 +71,8 @@ void MenuLayer::SetMenuButton(int slot, const char* caption, const char* name) {
 
 void MenuLayer::SetMenuButtonVisible(int slot, bool shown) {
     if (engine::MenuItem* button = GetButton(slot)) button->setVisible(shown);
+    // A hidden button's place takes no taps, not even to say why.
+    if (ValidSlot(slot) && refusals_[slot]) refusals_[slot]->setVisible(shown);
 }
 
 void MenuLayer::SetMenuButtonEnable(int slot, bool enabled) {

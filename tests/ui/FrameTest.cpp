@@ -1,6 +1,9 @@
 // The common screen frame: the bottom bar's slots and names, the way back,
 // and the status bar's values, colours and fitted gold.
 #include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/GameState.h"
 #include "engine/base/NotificationCenter.h"
@@ -13,6 +16,7 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/CustomMessageBox.h"
 #include "ui/MenuLayer.h"
+#include "ui/Notice.h"
 #include "ui/StatusLayer.h"
 
 namespace {
@@ -192,6 +196,43 @@ TEST_F(FrameTest, ADisabledButtonIsDimAndDeafUntilEnabledAgain) {
     screen->ShowMenuButton(4, false);
     tap(574, 50);
     EXPECT_EQ(posted.size(), 1u);
+}
+
+TEST_F(FrameTest, ADisabledButtonWithAReasonSaysItWhenTappedAndOnlyThen) {
+    ProbeScreen* screen = showProbe();
+    screen->SetMenuButton(4, "Propose", "PROPOSE");  // a name that leaves nowhere
+    screen->RefuseMenuButton(4, [] { return std::string("No AP left"); });
+    struct Step {
+        const char* what;
+        std::function<void()> set;
+        const char* posted;  // null: nothing posted
+        bool told;
+    };
+    const Step steps[] = {
+        {"enabled: the button's own tap", [] {}, "PROPOSE", false},
+        {"disabled: the reason", [&] { screen->EnableMenuButton(4, false); }, nullptr, true},
+        {"hidden: nothing at all", [&] { screen->ShowMenuButton(4, false); }, nullptr, false},
+        {"set anew and disabled: the old reason is gone",
+         [&] {
+             screen->SetMenuButton(4, "Go", "GO");
+             stepFrames(1);
+             screen->EnableMenuButton(4, false);
+         },
+         nullptr, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        posted.clear();
+        if (Notice* old = Notice::Current(screen)) old->removeFromParent(true);
+        step.set();
+        tap(574, 50);
+        EXPECT_EQ(posted, step.posted ? std::vector<std::string>{step.posted} : std::vector<std::string>{});
+        Notice* notice = Notice::Current(screen);
+        EXPECT_EQ(notice != nullptr, step.told);
+        if (notice) {
+            EXPECT_EQ(notice->GetText(), "No AP left");
+        }
+    }
 }
 
 TEST_F(FrameTest, WithoutARunningGameAScreenWithAStatusBarCannotBeMade) {

@@ -1,5 +1,7 @@
-// The save reader: the slot list's state and summary, a load, and a year's
-// arithmetic on whatever loaded. Input: the bytes of a slot file.
+// The save reader: the slot list's state, summary and progress, a load, the
+// family's chronicle worded and saved again, and a year's arithmetic on
+// whatever loaded; the same bytes as the hall of past families. Input: the
+// bytes of a slot file.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,6 +11,7 @@
 #include "engine/base/Utf8.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/GameData.h"
+#include "model/Hall.h"
 #include "model/Human.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string summary;
     GameData::LoadInfo(summary);
     if (!engine::utf8::isValid(summary)) __builtin_trap();
+    GameData::SlotProgress progress;
+    GameData::LoadProgress(progress);
     GameData* game = state->GetGameInstance();
     game->Load();
     if (Human* head = game->GetMe()) {
@@ -39,8 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         game->RecoverPlayerHealth();
         game->RecoverPlayerAP();
         game->IncreaseYears();
+        game->NoteYearEnd();
+        game->Remember(Chronicle::BIRTH, head->GetName(), std::string(), std::string(), 1);
         (void)head;
     }
+    // What loaded is written as the save would write it, and must be FastWriter's text.
+    if (game->BuildSaveText() != Json::FastWriter().write(game->BuildSaveDocument())) __builtin_trap();
+    fuzzsupport::WriteBytes(fuzzsupport::TempRoot() + "data/" + Hall::kFileName, data, size);
+    Hall hall = Hall::Read();
+    hall.Add(HallEntry::Of(*game));
     engine::AutoreleasePool::instance().drain();
     return 0;
 }

@@ -93,6 +93,10 @@ bool CustomMessageBox::init(BoxType type, const char* message, const char* name)
     if (engine::Label* label =
             CreateLabel(this, LabelDef(message).At(w / 2, h / 2 + 60).Color(engine::Color3B(0, 0, 0)))) {
         label->setHorizontalAlignment(engine::TextAlign::Center);
+        // A line too long for the box wraps at its width rather than
+        // shrinking past reading.
+        if (label->getContentSize().width > kMessageWidth)
+            label->setDimensions(engine::Size(static_cast<float>(kMessageWidth), 0));
         FitLabel(label, kMessageWidth);
     }
     return true;

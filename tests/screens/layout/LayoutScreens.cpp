@@ -13,6 +13,7 @@
 #include "screens/front/TitleNewGame.h"
 #include "screens/projects/ProjectOrder.h"
 #include "screens/projects/ProjectRules.h"
+#include "ui/CustomMessageBox.h"
 #include "ui/SceneManager.h"
 
 namespace layout {
@@ -183,6 +184,18 @@ const std::vector<LayoutScreen> kScreens = {
      [](Stage& s) {
          s.openWith(S::SCENE_FILE_LIST, nullptr,
                     std::string("save-20261225-223015.json;가문 저장 ☆.json;山田家のセーブ.json"));
+     }},
+    // The longest question a box asks, over the screen that asks it.
+    {"QuestionBox", S::SCENE_NEW_GAME,
+     [](Stage& s) {
+         s.open(S::SCENE_NEW_GAME);
+         auto* box = CustomMessageBox::create(CustomMessageBox::BOX_YES_NO,
+                                              GameState::getInstance()->GetSystemString("REALLY_OVERWRITE_NEWER"),
+                                              "LAYOUT_QUESTION");
+         if (!box) return ADD_FAILURE() << "no question box";
+         s.shown()->addChild(box, 100);
+         s.settle(0);
+         s.lookAt(box);
      }},
     {"Promotion", S::SCENE_PROMOTION, [](Stage& s) { s.open(S::SCENE_PROMOTION); }},
     {"Staff", S::SCENE_STAFF, [](Stage& s) { s.open(S::SCENE_STAFF); }},

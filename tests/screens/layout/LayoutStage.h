@@ -41,6 +41,7 @@ public:
     // What the check looks at: the shown scene, or a layer over it.
     void lookAt(engine::Node* top) { top_ = top; }
     engine::Node* lookedAt() const { return top_ ? top_ : shownScene(); }
+    engine::Scene* shown() const { return shownScene(); }
     bool shot(const std::string& path) { return screenshot(path); }
 
 private:

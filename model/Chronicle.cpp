@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/Human.h"
+
 namespace {
 
 constexpr const char* kKindIds[] = {
@@ -40,6 +42,29 @@ Chronicle::End Chronicle::EndFromId(std::string_view id) {
     for (int i = 1; i < END_COUNT; ++i)
         if (id == kEndIds[i]) return static_cast<End>(i);
     return END_NONE;
+}
+
+namespace {
+
+constexpr char kNameSeparator = '\x1f';
+
+}  // namespace
+
+std::string Chronicle::NameOf(const Human* person) {
+    if (!person) return std::string();
+    return person->GetLastName() + kNameSeparator + person->GetFirstName();
+}
+
+std::string Chronicle::Shown(const std::string& kept) {
+    const std::size_t at = kept.find(kNameSeparator);
+    if (at == std::string::npos) return kept;
+    return Human::ShownName(kept.substr(0, at), kept.substr(at + 1));
+}
+
+std::string Chronicle::ReadName(std::string_view text) {
+    const std::size_t at = text.find(kNameSeparator);
+    if (at == std::string_view::npos) return Human::CutName(text);
+    return Human::CutName(text.substr(0, at)) + kNameSeparator + Human::CutName(text.substr(at + 1));
 }
 
 Chronicle::Generation* Chronicle::FindMutable(int generation) {

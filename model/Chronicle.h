@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class Human;
+
 class Chronicle {
 public:
     // An entry saves its kind by name; a LINEAGE record's COUNTS follow this
@@ -87,6 +89,14 @@ public:
     const std::vector<Generation>& Generations() const { return generations_; }
     // Null when the generation was never opened.
     const Generation* Find(int generation) const;
+
+    // A person's name as the chronicle keeps it: family and given name apart
+    // (joined by a unit separator), so each language puts them in its order.
+    static std::string NameOf(const Human* person);
+    // The kept name as the current language shows it; any other text as it is.
+    static std::string Shown(const std::string& kept);
+    // A kept name read from a file, each part cut like a person's.
+    static std::string ReadName(std::string_view text);
 
     static const char* KindId(Kind kind);
     static bool KindFromId(std::string_view id, Kind& kind);

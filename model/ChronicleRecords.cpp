@@ -91,7 +91,7 @@ void Chronicle::ReadRecord(std::string_view dataId, const Json::Value& record) {
     } else if (dataId == "LINEAGE") {
         const int number = IntIn(record, "GENERATION", 0, kCountMax);
         Generation& g =
-            Open(number, Human::RecordName(record, "HEAD"), IntIn(record, "FIRST_YEAR", 0, kGoldMax));
+            Open(number, ReadName(fields::TextOf(record, "HEAD")), IntIn(record, "FIRST_YEAR", 0, kGoldMax));
         g.lastYear = std::max(g.firstYear, IntIn(record, "LAST_YEAR", 0, kGoldMax));
         const Json::Value& counts = fields::Member(record, "COUNTS");
         for (unsigned i = 0; i < KIND_COUNT; ++i)
@@ -104,8 +104,8 @@ void Chronicle::ReadRecord(std::string_view dataId, const Json::Value& record) {
         if (!KindFromId(fields::TextOf(record, "KIND"), e.kind)) return;
         e.year = IntIn(record, "YEAR", 0, kGoldMax);
         e.generation = IntIn(record, "GENERATION", 0, kCountMax);
-        e.name = Human::RecordName(record, "NAME");
-        e.other = Human::RecordName(record, "OTHER");
+        e.name = ReadName(fields::TextOf(record, "NAME"));
+        e.other = ReadName(fields::TextOf(record, "OTHER"));
         e.id = ReadId(record, "ID");
         e.value = IntIn(record, "VALUE", -kGoldMax, kGoldMax);
         // Counted already in its generation's LINEAGE record.

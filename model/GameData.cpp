@@ -107,7 +107,7 @@ void GameData::NewGame() {
 void GameData::Succeed(Human* heir) {
     if (!heir) return;
     Human* old = GetMe();
-    Remember(Chronicle::HANDOVER, old ? old->GetName() : std::string(), heir->GetName());
+    Remember(Chronicle::HANDOVER, Chronicle::NameOf(old), Chronicle::NameOf(heir));
     chronicle_.SetEnd(generation_, Chronicle::END_HANDOVER);
     Human* head = new Human();
     head->Copy(heir);

@@ -11,7 +11,7 @@ Chronicle::Generation& GameData::CurrentGeneration() {
     // before the chronicle is counted from now.
     Chronicle::Generation& generation =
         chronicle_.Open(generation_, std::string(), generation_ == 0 ? 0 : years_);
-    if (generation.head.empty() && head) generation.head = head->GetName();
+    if (generation.head.empty() && head) generation.head = Chronicle::NameOf(head);
     return generation;
 }
 
@@ -42,6 +42,6 @@ void GameData::EndStory(Chronicle::End end) {
     if (storyEnd_ != Chronicle::END_NONE) return;
     storyEnd_ = end;
     Human* head = GetMe();
-    Remember(Chronicle::ENDING, head ? head->GetName() : std::string(), std::string(), Chronicle::EndId(end));
+    Remember(Chronicle::ENDING, Chronicle::NameOf(head), std::string(), Chronicle::EndId(end));
     chronicle_.SetEnd(generation_, end);
 }

@@ -26,8 +26,8 @@ HallEntry EntryFrom(const Json::Value& row) {
     HallEntry e;
     e.story = std::string(fields::TextOf(row, "STORY")).substr(0, 64);
     e.family = Human::RecordName(row, "FAMILY");
-    e.founder = Human::RecordName(row, "FOUNDER");
-    e.lastHead = Human::RecordName(row, "LAST_HEAD");
+    e.founder = Chronicle::ReadName(fields::TextOf(row, "FOUNDER"));
+    e.lastHead = Chronicle::ReadName(fields::TextOf(row, "LAST_HEAD"));
     e.generations = IntIn(row, "GENERATIONS", 0, GameData::kSaveCountMax);
     e.years = IntIn(row, "YEARS", 0, GameData::kGoldMax);
     e.children = IntIn(row, "CHILDREN", 0, GameData::kGoldMax);
@@ -60,8 +60,8 @@ HallEntry HallEntry::Of(GameData& game) {
     const Human* founder = ancestors.empty() ? head : ancestors.front();
     e.story = chronicle.Story();
     e.family = founder ? founder->GetLastName() : std::string();
-    e.founder = founder ? founder->GetName() : std::string();
-    e.lastHead = head ? head->GetName() : std::string();
+    e.founder = Chronicle::NameOf(founder);
+    e.lastHead = Chronicle::NameOf(head);
     e.generations = game.GetGeneration() + 1;
     e.years = game.GetYears();
     e.end = game.GetStoryEnd();

@@ -88,6 +88,8 @@ public:
     static bool IsKnownRecord(const Json::Value& record);
     // A name of a record as it loads: valid UTF-8, cut to the game's length.
     static std::string RecordName(const Json::Value& record, const char* key);
+    // Any text made a name as a record's is: valid UTF-8, cut to kNameMaxBytes.
+    static std::string CutName(std::string_view text);
     enum { AGE_MAX = 1000000 };
     // The most bytes of a first or last name a save keeps, and so the most
     // a name field takes.

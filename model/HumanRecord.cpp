@@ -62,6 +62,10 @@ std::string Human::RecordName(const Json::Value& record, const char* key) {
     return cutName(record, key);
 }
 
+std::string Human::CutName(std::string_view text) {
+    return cutText(text);
+}
+
 namespace {
 
 // A missing TYPE reads 0 like every missing number; a present one must name a kind.

@@ -57,7 +57,7 @@ void Hunting::SelectItem(void* object) {
     game->AddPlayerAP(-place->GetEnergy());
     // The girlfriend list takes over her first reference.
     game->AddGirlfriend(woman);
-    game->Remember(Chronicle::GIRLFRIEND, woman->GetName());
+    game->Remember(Chronicle::GIRLFRIEND, Chronicle::NameOf(woman));
     GameSound::getInstance()->PlayEffect(GameSound::SE_YES);
 
     popUp_ =

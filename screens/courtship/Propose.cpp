@@ -285,7 +285,7 @@ void Propose::Delete() {
     if (Contains(girlfriends, woman_.get())) {
         GameSound::getInstance()->PlayEffect(GameSound::SE_ERASE);
         game->EraseGirlfriend(woman_.get());
-        game->Remember(Chronicle::GIRLFRIEND_LOST, woman_->GetName(), std::string(), "PARTED");
+        game->Remember(Chronicle::GIRLFRIEND_LOST, Chronicle::NameOf(woman_.get()), std::string(), "PARTED");
         woman_->release();
     }
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_FRIEND_LIST, nullptr,

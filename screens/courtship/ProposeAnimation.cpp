@@ -138,7 +138,7 @@ void ProposeAnimation::ShowFailure() {
 void ProposeAnimation::Marry() {
     GameData* game = GameState::getGame();
     Human* woman = woman_.get();
-    game->Remember(Chronicle::MARRIAGE, woman->GetName());
+    game->Remember(Chronicle::MARRIAGE, Chronicle::NameOf(woman));
     if (woman->IsEmployee()) {
         woman->SetType(Human::TYPE_WIFE);  // she stays where she is in the family
         return;

@@ -73,10 +73,10 @@ void TrialAnimation::Remember() {
     if (!game) return;
     static const char* const kKindIds[] = {"DIVORCE", "DISOWN", "FIRE"};
     if (kind_ == TRIAL_TYPE_SUCCEED) {
-        game->Remember(Chronicle::RIVAL_TRIAL, defendant_->GetName(), std::string(), std::string(),
+        game->Remember(Chronicle::RIVAL_TRIAL, Chronicle::NameOf(defendant_.get()), std::string(), std::string(),
                        won_ ? 1 : 0);
     } else if (kind_ >= 0 && kind_ < 3) {
-        game->Remember(Chronicle::TRIAL, defendant_->GetName(), std::string(), kKindIds[kind_], won_ ? 1 : 0);
+        game->Remember(Chronicle::TRIAL, Chronicle::NameOf(defendant_.get()), std::string(), kKindIds[kind_], won_ ? 1 : 0);
     }
 }
 

@@ -269,7 +269,7 @@ void NewGame::StartNewGame() {
     head_->SetAttr(Human::ATTR_DEX, attrs_[SHOWN_DEXTERITY]);
     head_->SetAttr(Human::ATTR_CON, attrs_[SHOWN_CONVERSATION]);
     game->NewGame();
-    game->Remember(Chronicle::FOUNDED, head_->GetName());
+    game->Remember(Chronicle::FOUNDED, Chronicle::NameOf(head_));
     SceneManager::getInstance()->NextScene(SceneManager::SCENE_INTRO, nullptr, SceneManager::REPLACE_FADE,
                                            0.5f);
 }

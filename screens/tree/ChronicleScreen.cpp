@@ -35,7 +35,7 @@ std::vector<tree::Row> ChronicleScreen::RowsOf(GameData& game) {
     for (Ancestor* a : game.GetAncestor()) heads[a->GetGeneration()] = a->GetName();
     if (Human* head = game.GetMe()) heads[game.GetGeneration()] = head->GetName();
     for (const Chronicle::Generation& g : chronicle.Generations())
-        if (!heads.count(g.generation) || heads[g.generation].empty()) heads[g.generation] = g.head;
+        if (!heads.count(g.generation) || heads[g.generation].empty()) heads[g.generation] = Chronicle::Shown(g.head);
     std::map<int, std::vector<const Chronicle::Entry*>> entries;
     for (auto it = chronicle.Entries().rbegin(); it != chronicle.Entries().rend(); ++it)
         entries[it->generation].push_back(&*it);

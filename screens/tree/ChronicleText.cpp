@@ -46,7 +46,7 @@ std::string EndText(Chronicle::End end) {
 }
 
 std::string EntryText(const Chronicle::Entry& e) {
-    const std::vector<std::string> names = {e.name, e.other};
+    const std::vector<std::string> names = {Chronicle::Shown(e.name), Chronicle::Shown(e.other)};
     switch (e.kind) {
         case Chronicle::GIRLFRIEND_LOST:
             return FillId(e.id == "GONE" ? "CHRONICLE_GIRLFRIEND_GONE" : "CHRONICLE_GIRLFRIEND_PARTED", names);
@@ -57,10 +57,10 @@ std::string EntryText(const Chronicle::Entry& e) {
         case Chronicle::PROJECT_FAILED:
             return FillId("CHRONICLE_PROJECT_FAILED", {Text(e.id)});
         case Chronicle::TRIAL:
-            return FillId(e.value ? "CHRONICLE_TRIAL_WON" : "CHRONICLE_TRIAL_LOST", {Text(CaseId(e.id)), e.name});
+            return FillId(e.value ? "CHRONICLE_TRIAL_WON" : "CHRONICLE_TRIAL_LOST", {Text(CaseId(e.id)), names[0]});
         case Chronicle::RIVAL_TRIAL:
             return FillId(e.value ? "CHRONICLE_TRIAL_WON" : "CHRONICLE_TRIAL_LOST",
-                          {Text("CHRONICLE_CASE_RIVAL"), e.name});
+                          {Text("CHRONICLE_CASE_RIVAL"), names[0]});
         case Chronicle::ENDING:
             return FillId("CHRONICLE_ENDING", {EndText(Chronicle::EndFromId(e.id))});
         default:

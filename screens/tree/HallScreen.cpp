@@ -31,7 +31,7 @@ std::vector<tree::Row> HallScreen::RowsOf(const Hall& hall) {
             {tree::FillId("HALL_ROW", {e.family, std::to_string(e.generations), std::to_string(e.years)}),
              kGold, 28, 0});
         rows.push_back(
-            {tree::FillId("HALL_HEADS", {e.founder, e.lastHead}), engine::Color3B::white(), 22, 16});
+            {tree::FillId("HALL_HEADS", {Chronicle::Shown(e.founder), Chronicle::Shown(e.lastHead)}), engine::Color3B::white(), 22, 16});
         rows.push_back({tree::FillId("RECAP_CHILDREN", {std::to_string(e.children)}) + "  " +
                             tree::FillId("RECAP_BEST_GOLD",
                                          {GameState::MoneyUnit(e.bestGold, GameState::MONEY_MINUS_ONLY)}),

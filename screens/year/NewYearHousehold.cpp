@@ -35,7 +35,7 @@ void NewYear::EventBorn() {
     const bool gift = game->IsTogether(mother) && mother->GetType() == Human::TYPE_WIFE;
     if (gift) game->AddPlayerGold(kBirthGift);
     ++bornCount_;
-    game->Remember(Chronicle::BIRTH, child->GetName(), mother->GetName());
+    game->Remember(Chronicle::BIRTH, Chronicle::NameOf(child), Chronicle::NameOf(mother));
 
     const int y = static_cast<int>(height_ / 2 + kPanelRise);
     ShowPanel(mother, static_cast<int>(width_ / 2 - kPairOffset), y);
@@ -53,7 +53,7 @@ void NewYear::EventDie() {
     const int x = static_cast<int>(width_ / 2);
     const int y = static_cast<int>(height_ / 2 + kPanelRise);
     ShowMessage(year::Sentence(dead->GetNameIs(), year::Text("IS_DIE")), 300);
-    game->Remember(Chronicle::DEATH, dead->GetName());
+    game->Remember(Chronicle::DEATH, Chronicle::NameOf(dead));
     if (dead == game->GetMe()) {
         game->EndStory(HasSon(game) ? Chronicle::END_DEATH : Chronicle::END_NO_HEIR);
         GameSound::getInstance()->StopMusic();
@@ -81,7 +81,7 @@ void NewYear::EventSheMarry() {
     std::vector<Human*>& girlfriends = game->GetGirlfriend();
     if (std::find(girlfriends.begin(), girlfriends.end(), woman) == girlfriends.end()) return;
     KeepUntilClosed(woman);
-    game->Remember(Chronicle::GIRLFRIEND_LOST, woman->GetName(), std::string(), "GONE");
+    game->Remember(Chronicle::GIRLFRIEND_LOST, Chronicle::NameOf(woman), std::string(), "GONE");
     game->EraseGirlfriend(woman);
     woman->release();
 }
@@ -124,7 +124,7 @@ void NewYear::EventMarry() {
                              year::Text("MARRY_WITH")),
                 300);
     child->Marry();
-    GameState::getGame()->Remember(Chronicle::CHILD_MARRIAGE, child->GetName(), spouse->GetName());
+    GameState::getGame()->Remember(Chronicle::CHILD_MARRIAGE, Chronicle::NameOf(child), Chronicle::NameOf(spouse));
     AddEventRightNext(EV_INDIPENDENCE, child, spouse);
     currentEvent_.partner = nullptr;
 }
@@ -137,7 +137,7 @@ void NewYear::EventIndipendence() {
     const long long both = static_cast<long long>(child->GetPureIncome()) + spouse->GetPureIncome();
     child->SetIncome(both > 0 ? static_cast<int>(both / 2) : 0);
     child->Leave();
-    GameState::getGame()->Remember(Chronicle::MOVED_OUT, child->GetName(), spouse->GetName());
+    GameState::getGame()->Remember(Chronicle::MOVED_OUT, Chronicle::NameOf(child), Chronicle::NameOf(spouse));
     ReleasePartner(currentEvent_);
 
     ShowPanel(child, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
@@ -158,7 +158,7 @@ void NewYear::EventOutHome() {
     Human* member = Subject();
     member->SetIncome(0);
     member->Leave();
-    GameState::getGame()->Remember(Chronicle::LEFT_HOME, member->GetName());
+    GameState::getGame()->Remember(Chronicle::LEFT_HOME, Chronicle::NameOf(member));
     ShowPanel(member, static_cast<int>(width_ / 2), static_cast<int>(height_ / 2 + kPanelRise));
     ShowMessage(year::Sentence(member->GetNameIs(), year::Text("OUT_HOME")), 250);
     AddRemoved(member);

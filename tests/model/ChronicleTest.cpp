@@ -90,7 +90,7 @@ TEST_F(ChronicleTest, OlderSavesLoadWithoutAHistory) {
         game()->Remember(Chronicle::GIRLFRIEND, "Mina");
         const Chronicle::Generation* now = game()->GetChronicle().Find(0);
         ASSERT_NE(nullptr, now);
-        EXPECT_EQ("FamilyHead", now->head);
+        EXPECT_EQ("FamilyHead", Chronicle::Shown(now->head));
         EXPECT_EQ(1500, now->bestGold);
         game()->ForceSave();
         GameState::getInstance()->CreateGame();
@@ -147,16 +147,39 @@ TEST_F(ChronicleTest, AHandoverClosesOneGenerationAndOpensTheNext) {
     ASSERT_EQ(2u, chronicle.Generations().size());
     EXPECT_EQ(Chronicle::END_HANDOVER, chronicle.Generations()[0].end);
     EXPECT_EQ(30, chronicle.Generations()[0].Years());
-    EXPECT_EQ("FamilyHeir", chronicle.Generations()[1].head);
+    EXPECT_EQ("FamilyHeir", Chronicle::Shown(chronicle.Generations()[1].head));
     EXPECT_EQ(30, chronicle.Generations()[1].firstYear);
     EXPECT_EQ(Chronicle::HANDOVER, chronicle.Entries().back().kind);
-    EXPECT_EQ("FamilyHeir", chronicle.Entries().back().other);
+    EXPECT_EQ("FamilyHeir", Chronicle::Shown(chronicle.Entries().back().other));
 
     game()->EndStory(Chronicle::END_SPACE);
     game()->EndStory(Chronicle::END_DEATH);  // a story ends once
     EXPECT_EQ(Chronicle::END_SPACE, game()->GetStoryEnd());
     EXPECT_EQ(Chronicle::END_SPACE, chronicle.Generations()[1].end);
     EXPECT_EQ("SPACE", chronicle.Entries().back().id);
+}
+
+// Names are kept as family and given name apart, so a change of language
+// puts them in its own order; text that is no kept name shows as it is.
+TEST_F(ChronicleTest, KeptNamesFollowTheLanguageShown) {
+    Human* head = NewGameWithHead();
+    const std::string kept = Chronicle::NameOf(head);
+    const struct {
+        GameSetting::Language language;
+        const char* shown;
+    } cases[] = {{GameSetting::LANGUAGE_KOREAN, "FamilyHead"},
+                 {GameSetting::LANGUAGE_ENGLISH, "Head Family"},
+                 {GameSetting::LANGUAGE_JAPANESE, "FamilyHead"}};
+    for (const auto& c : cases) {
+        GameSetting::getInstance()->SetLanguage(c.language);
+        EXPECT_EQ(c.shown, Chronicle::Shown(kept)) << c.shown;
+    }
+    GameSetting::getInstance()->SetLanguage(GameSetting::LANGUAGE_KOREAN);
+    EXPECT_EQ("Mina", Chronicle::Shown("Mina"));
+    EXPECT_EQ("", Chronicle::NameOf(nullptr));
+    // Each part is cut like a person's name when it is read back.
+    const std::string longPart(100, 'x');
+    EXPECT_EQ(2 * Human::kNameMaxBytes + 1, Chronicle::ReadName(longPart + '\x1f' + longPart).size());
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ def word(w):
 
 
 def name(first, last):
-    # As the game shows a name: "First Last" in English, "LastFirst" otherwise.
-    return f"{word(first)} {word(last)}" if LANG == "en" else word(last) + word(first)
+    # As the chronicle keeps a name: family and given name apart.
+    return word(last) + "\x1f" + word(first)
 
 
 def person(record):

@@ -164,7 +164,7 @@ TEST_F(HuntingTest, TwoVisitsBringTwoGirlfriendsAndPayTwice) {
     ASSERT_EQ(entries.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(entries[i].kind, Chronicle::GIRLFRIEND);
-        EXPECT_EQ(entries[i].name, game()->GetGirlfriend()[i]->GetName());
+        EXPECT_EQ(Chronicle::Shown(entries[i].name), game()->GetGirlfriend()[i]->GetName());
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(ProposeAnimationTest, AnAcceptedProposalEndsInAWeddingThatTheSaveKeeps) {
     // The wedding is in the chronicle the save kept.
     ASSERT_FALSE(game()->GetChronicle().Entries().empty());
     EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::MARRIAGE);
-    EXPECT_EQ(game()->GetChronicle().Entries().back().name, game()->GetFamily()[1]->GetName());
+    EXPECT_EQ(Chronicle::Shown(game()->GetChronicle().Entries().back().name), game()->GetFamily()[1]->GetName());
 }
 
 TEST_F(ProposeAnimationTest, APlainRefusalRaisesTheRateAtOnceAndOffersRetry) {

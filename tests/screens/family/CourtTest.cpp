@@ -280,7 +280,7 @@ TEST_F(CourtTest, WonAndLostCasesOfEachKind) {
         EXPECT_EQ(remembered.id, c.list == SceneManager::SCENE_DIVORCE  ? "DIVORCE"
                                  : c.list == SceneManager::SCENE_DISOWN ? "DISOWN"
                                                                         : "FIRE");
-        EXPECT_EQ(remembered.name, defendant->GetName());
+        EXPECT_EQ(Chronicle::Shown(remembered.name), defendant->GetName());
         EXPECT_EQ(remembered.value, c.won ? 1 : 0);
 
         // OK: the main screen, which saves her absence.
@@ -367,7 +367,7 @@ TEST_F(CourtTest, ASuccessionCaseCannotBeLeftAndEndsOnItsOwnResult) {
     EXPECT_EQ(stubbed().back().first, brother);
     ASSERT_FALSE(game()->GetChronicle().Entries().empty());
     EXPECT_EQ(game()->GetChronicle().Entries().back().kind, Chronicle::RIVAL_TRIAL);
-    EXPECT_EQ(game()->GetChronicle().Entries().back().name, brother->GetName());
+    EXPECT_EQ(Chronicle::Shown(game()->GetChronicle().Entries().back().name), brother->GetName());
     EXPECT_EQ(SceneManager::getInstance()->GetTextArg1().rfind(
                   year::Sentence(brother->GetNameIs(), text("OUT_HOME").c_str()), 0),
               0u);

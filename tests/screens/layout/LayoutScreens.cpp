@@ -54,9 +54,9 @@ void ProjectRun(Stage& stage) {
 // A chronicle with every kind of entry, worded with the family's own names.
 void Chronicled(Stage& stage) {
     GameData* game = stage.game();
-    const std::string head = stage.head()->GetName();
+    const std::string head = Chronicle::NameOf(stage.head());
     Human* son = stage.first(Human::TYPE_SON);
-    const std::string child = son ? son->GetName() : head;
+    const std::string child = son ? Chronicle::NameOf(son) : head;
     game->Remember(Chronicle::FOUNDED, head);
     for (int kind = Chronicle::BIRTH; kind < Chronicle::KIND_COUNT; ++kind)
         game->Remember(static_cast<Chronicle::Kind>(kind), child, head,

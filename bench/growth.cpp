@@ -210,9 +210,11 @@ void BM_YearClose(benchmark::State& state) {
     state.counters["removed"] = removed;
 }
 
-// Drags a finger up the list's window: the rows below come into view.
-void scrollFrames(int frames, std::vector<double>& out) {
-    const float x = 320, top = 800, bottom = 200;
+// Drags a finger across the window, from `from` to `to` in y, again and
+// again: up a list brings the rows below into view, down the family tree
+// (which opens on the living household at its foot) brings up the elders.
+void scrollFrames(int frames, float from, float to, std::vector<double>& out) {
+    const float x = 320, top = to, bottom = from;
     engine::input::touch(1, engine::input::TouchPhase::Began, engine::Vec2(x, bottom));
     for (int i = 1; i <= frames; ++i) {
         const float y = bottom + (top - bottom) * static_cast<float>(i % 20) / 20.0f;
@@ -233,7 +235,7 @@ void scrollFrames(int frames, std::vector<double>& out) {
 // then idle and scrolling frames, the median and the worst (one slow frame
 // on a shared machine is as often the machine's as the list's).
 template <class Fill>
-void measureList(benchmark::State& state, int scene, Fill fill) {
+void measureList(benchmark::State& state, int scene, Fill fill, float fingerFrom, float fingerTo) {
     const int rows = static_cast<int>(state.range(0));
     double open = 0, first = 0;
     std::vector<double> idle, scroll;
@@ -248,7 +250,7 @@ void measureList(benchmark::State& state, int scene, Fill fill) {
         for (int i = 0; i < 3; ++i) first = std::max(first, timedFrame());
         g_runner->stepFrames(60);
         for (int i = 0; i < 30; ++i) idle.push_back(timedFrame());
-        scrollFrames(60, scroll);
+        scrollFrames(60, fingerFrom, fingerTo, scroll);
     }
     state.counters["open_pct"] = open;
     state.counters["first_frames_pct"] = first;
@@ -274,11 +276,11 @@ void fillChildren(GameData* game, int count) {
 }
 
 void BM_FamilyTree(benchmark::State& state) {
-    measureList(state, SceneManager::SCENE_ANCESTOR_LIST, fillAncestors);
+    measureList(state, SceneManager::SCENE_ANCESTOR_LIST, fillAncestors, 800, 200);
 }
 
 void BM_DisownList(benchmark::State& state) {
-    measureList(state, SceneManager::SCENE_DISOWN, fillChildren);
+    measureList(state, SceneManager::SCENE_DISOWN, fillChildren, 200, 800);
 }
 
 void opened(benchmark::internal::Benchmark* b) {

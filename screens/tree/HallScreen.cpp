@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "model/Hall.h"
 #include "screens/tree/ChronicleText.h"
+#include "screens/tree/Backdrop.h"
 #include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"
@@ -48,6 +49,7 @@ bool HallScreen::setUp() {
     const engine::Size win = engine::Director::instance().winSize();
     const int w = static_cast<int>(win.width);
     GameState* state = GameState::getInstance();
+    tree::AddBackdrop(this);
     CreateLabel(this, LabelDef(state->GetSystemString("HALL_TITLE"))
                           .At(w / 2, static_cast<int>(win.height) - 70)
                           .FontSize(44)

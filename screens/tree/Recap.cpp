@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Hall.h"
 #include "screens/tree/ChronicleText.h"
+#include "screens/tree/Backdrop.h"
 #include "screens/tree/RowsView.h"
 #include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
@@ -70,6 +71,7 @@ bool Recap::setUp() {
 
     const engine::Size win = engine::Director::instance().winSize();
     const int w = static_cast<int>(win.width);
+    tree::AddBackdrop(this);
     int y = static_cast<int>(win.height) - 70;
     auto line = [&](const std::string& text, int size, engine::Color3B color, int step) {
         if (engine::Label* label =

@@ -4,6 +4,8 @@
 // Each field starts at the value most screens use (labels at z-order 20,
 // buttons at 10, sprites at 0, tag -1, 32-point white text), so a call names
 // only what differs and a z-order can no longer be passed where a tag belongs.
+// A def points at its texts and file names without copying them: made inside
+// the call, as above, it never outlives them.
 #include <utility>
 
 #include "engine/base/Types.h"

@@ -88,9 +88,11 @@ void BaseListLayer::ShowRowsNearWindow() {
         // The window shows content from `offset` down to `offset` plus its
         // height; one row more either side covers a panel taller than its cell.
         const float offset = GetScrollNode()->getPositionY();
-        first = std::clamp(static_cast<int>(std::floor(offset / static_cast<float>(cellHeight_))) - 1, 0, rows);
+        first =
+            std::clamp(static_cast<int>(std::floor(offset / static_cast<float>(cellHeight_))) - 1, 0, rows);
         end = std::clamp(static_cast<int>(std::ceil((offset + static_cast<float>(listViewHeight_)) /
-                                                     static_cast<float>(cellHeight_))) + 1,
+                                                    static_cast<float>(cellHeight_))) +
+                             1,
                          first, rows);
     }
     if (first == firstShownRow_ && end == endShownRow_) return;
@@ -137,7 +139,10 @@ void BaseListLayer::TouchEvent(engine::Node* item) {
             Select(panel);
             break;
         case TOUCH_CHECK:
-            if (!panel->IsChecked() && checkMax_ > 0 && checkCount_ >= checkMax_) return;
+            if (!panel->IsChecked() && checkMax_ > 0 && checkCount_ >= checkMax_) {
+                if (refused_) refused_(panel->GetData());
+                return;
+            }
             checkCount_ += panel->Check() ? 1 : -1;
             Select(panel);
             break;

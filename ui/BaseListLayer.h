@@ -17,8 +17,8 @@ public:
     // Reports the tapped panel to the list's owner.
     virtual void Select(BaseListPanel* panel) = 0;
     virtual void SetTouchable(bool touchable) { touchable_ = touchable; }
-    // Runs with the data of a disabled panel that was tapped, so the screen
-    // can say why it cannot be chosen.
+    // Runs with the data of a panel that was tapped and refused (disabled,
+    // or one tick past the limit), so the screen can say why.
     void SetRefusalHandler(std::function<void(void*)> handler) { refused_ = std::move(handler); }
     // Re-evaluates every panel with CheckEnable.
     virtual void Refresh();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameState.h"
+#include "app/StringUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -32,9 +33,13 @@ bool ProjectMemberList::setUp(PROJECT_TYPE type) {
     SetMenuButton(COMMON_BACK);
     SetMenuButton(kStartSlot, state->GetSystemString("START"), "START");
     EnableMenuButton(kStartSlot, false);
-    // Until the team is complete START says what the project asks for.
-    RefuseMenuButton(kStartSlot,
-                     [this] { return refusal::Text("PROJECT_REQUEST_" + std::to_string(type_ + 1)); });
+    // Until the team is complete START says what the project asks for; once
+    // this year's project has run, that it has.
+    RefuseMenuButton(kStartSlot, [this] {
+        GameData* game = GameState::getGame();
+        if (started_ || (game && game->IsProjectDone())) return refusal::Text("NOTICE_PROJECT_DONE");
+        return refusal::Text("PROJECT_REQUEST_" + std::to_string(type_ + 1));
+    });
 
     if (const Team* team = TeamFor(type_)) (this->*team->init)();
     if (!members_) return false;
@@ -76,6 +81,12 @@ void ProjectMemberList::InitMembers() {
     members_->SetTouchType(BaseListLayer::TOUCH_CHECK);
     members_->SetCheckMax(rule->groupSize);
     members_->SetSelectItemCommand(new SelectItemCommand(this));
+    const int size = rule->groupSize;
+    members_->SetRefusalHandler([this, size](void*) {
+        std::string full = refusal::Text("NOTICE_TEAM_FULL");
+        ReplaceString(full, "%1", std::to_string(size));
+        refusal::Tell(this, full);
+    });
     addChild(members_);
 }
 

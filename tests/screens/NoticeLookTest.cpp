@@ -10,6 +10,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/scene/Label.h"
 #include "model/GameData.h"
+#include "screens/SceneRoutes.h"
 #include "screens/family/FamilyList.h"
 #include "screens/home/MainHelp.h"
 #include "tests/screens/Contrast.h"
@@ -131,6 +132,14 @@ TEST_P(NoticeLookTest, WhatATapDidAndWhyItDidNothing) {
         checkNotice(shot.name);
         stepSeconds(Notice::kSeconds);
     }
+    // A tick past a full team.
+    for (int i = 0; i < 3; ++i) addMember(Human::TYPE_SON, 20 + i)->SetJob("JOB_ENTERTAINER");
+    scenes::ToProjectMemberList(ProjectKinds::PT_IDOL, SceneManager::REPLACE_NONE, 0);
+    stepFrames(1);
+    for (int row = 0; row < 3; ++row) tap(320, 825 - 70 * row);
+    checkNotice("team-full");
+    stepSeconds(Notice::kSeconds);
+
     // Places out of reach stay readable: their dark texts keep 4.5:1 on their cards.
     gold(0);
     goTo(SceneManager::SCENE_HUNTING);

@@ -167,10 +167,14 @@ TEST_F(ListTest, PastTheEndTheContentWaitsForTheFingerToComeBack) {
 TEST_F(ListTest, CheckModeHonoursItsLimitAndReportsEveryToggle) {
     HumanListLayer* list = showList(6, BaseListLayer::TOUCH_CHECK);
     list->SetCheckMax(4);
+    std::vector<void*> refused;
+    list->SetRefusalHandler([&](void* data) { refused.push_back(data); });
     for (int row = 0; row < 4; ++row) press(320, rowY(row), 50);
     EXPECT_EQ(list->GetCheckCount(), 4);
-    press(320, rowY(4), 50);  // a fifth: refused, not reported
+    EXPECT_TRUE(refused.empty());
+    press(320, rowY(4), 50);  // a fifth: refused, not reported as a pick
     EXPECT_EQ(list->GetCheckCount(), 4);
+    EXPECT_EQ(refused, pickedRows({4})) << "but as a refusal, so the screen can say why";
     EXPECT_EQ(picker.picked, pickedRows({0, 1, 2, 3}));
     press(320, rowY(1), 50);  // unticking is always allowed
     EXPECT_EQ(list->GetCheckCount(), 3);

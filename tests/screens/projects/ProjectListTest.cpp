@@ -187,8 +187,9 @@ TEST_F(TeamTest, WarNeedsExactlyOneGeneralInAFullTeam) {
     EXPECT_FALSE(startEnabled());
     EXPECT_EQ(rateText(), text("PROPOSE_RATE") + std::string(": 17%")) << "(40+40+30*3)/10";
 
-    tick(5);  // a sixth: the team is full
+    tick(5);  // a sixth: the team is full, and it says so
     EXPECT_EQ(ticked(), 5);
+    EXPECT_EQ(noticeText(), "The team is full at 5: untick someone first");
     tick(0);  // untick the first general...
     EXPECT_FALSE(startEnabled());
     tick(5);  // ...and take the last soldier
@@ -253,6 +254,8 @@ TEST_F(TeamTest, StartPaysOnceAndTheProjectIsBackOnlyAfterTheYearEnds) {
     tick(0);
     EXPECT_FALSE(startEnabled());
     pressStart();
+    tap(574, 50);  // the dimmed START itself
+    EXPECT_EQ(noticeText(), text("NOTICE_PROJECT_DONE")) << "the reason is the year's project, not the team";
     EXPECT_EQ(game()->GetPlayerGold(), 50000);
     EXPECT_EQ(stubbed().size(), 1u);
 

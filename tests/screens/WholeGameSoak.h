@@ -15,6 +15,7 @@
 
 #include "tests/screens/FrontFixture.h"
 
+class Human;
 namespace engine {
 class MenuItem;
 }
@@ -67,10 +68,17 @@ private:
     // Taps the pressable button captioned with the text, or the spot of a
     // label that shows it; false when neither is on the screen.
     bool tapCaption(const char* id);
+    // The pressable button captioned with the text; null when there is none.
+    engine::MenuItem* pressableWith(const char* id) const;
     bool tapListPanel();
     // Holds a finger under the ova until the round ends by itself.
     void playConceptionRound();
     bool wantsToHandOver();
+    // The family projects (WholeGameSoakProjects.cpp).
+    Human* yearEndSubject() const;
+    engine::MenuItem* projectAnswer(const std::vector<engine::MenuItem*>& items);
+    bool tapProjectRow();
+    bool staffTeam();
 
     std::vector<int> visits_;
     std::set<int> scenes_;

@@ -144,6 +144,7 @@ void WholeGameSoakTest::visit(std::size_t index, Aim aim) {
 // (a monk leaves home, and so the line of heirs), and a child's wedding,
 // which takes a grown son out of the house, is often put off.
 std::vector<engine::MenuItem*> WholeGameSoakTest::LongGameAnswers(const std::vector<engine::MenuItem*>& items) {
+    if (engine::MenuItem* answer = projectAnswer(items)) return {answer};
     std::vector<engine::MenuItem*> kept;
     for (engine::MenuItem* item : items) {
         const std::vector<std::string> texts = labelTexts(item);

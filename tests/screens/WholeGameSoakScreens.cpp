@@ -7,6 +7,7 @@
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/Ovum.h"
 #include "screens/family/Judge.h"
+#include "screens/projects/Project.h"
 #include "screens/projects/ProjectMemberList.h"
 #include "tests/screens/WholeGameSoak.h"
 #include "ui/BaseListPanel.h"
@@ -49,12 +50,20 @@ void WholeGameSoakTest::tapSomething() {
     }
 }
 
+engine::MenuItem* WholeGameSoakTest::pressableWith(const char* id) const {
+    const std::string caption = text(id);
+    if (caption.empty()) return nullptr;
+    for (engine::MenuItem* item : pressable()) {
+        const std::vector<std::string> texts = labelTexts(item);
+        if (std::find(texts.begin(), texts.end(), caption) != texts.end()) return item;
+    }
+    return nullptr;
+}
+
 bool WholeGameSoakTest::tapCaption(const char* id) {
     const std::string caption = text(id);
     if (caption.empty()) return false;
-    for (engine::MenuItem* item : pressable()) {
-        const std::vector<std::string> texts = labelTexts(item);
-        if (std::find(texts.begin(), texts.end(), caption) == texts.end()) continue;
+    if (engine::MenuItem* item = pressableWith(id)) {
         const engine::Rect box = worldBox(item);
         tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
         ++taps_;
@@ -91,16 +100,8 @@ bool WholeGameSoakTest::tapTowards(Aim aim) {
     }
     if (aim == Aim::Play) return false;
     if (aim == Aim::HandOver && shown<Judge>()) return tapCaption("SUCCEED");
-    // A team: members ticked one after another until START wakes.
-    if (shown<ProjectMemberList>()) {
-        if (tapCaption("START")) return true;
-        std::vector<BaseListPanel*> panels = allShown<BaseListPanel>();
-        if (panels.empty()) return false;
-        const engine::Rect box = worldBox(panels[static_cast<std::size_t>(memberTaps_++) % panels.size()]);
-        tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
-        ++taps_;
-        return true;
-    }
+    if (shown<ProjectMemberList>()) return staffTeam();
+    if (shown<Project>() && tapProjectRow()) return true;
     // A message box asks: the player who is after something says yes.
     if (tapCaption("YES")) return true;
     for (const char* id : kForward)

@@ -1,0 +1,106 @@
+// The soak's player after the family projects: at the year end he steers
+// children toward the jobs a project asks for, and once a year he staffs the
+// dearest project the family can run and starts it.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/ui/MenuItem.h"
+#include "model/GameData.h"
+#include "model/Human.h"
+#include "model/Job.h"
+#include "screens/projects/Project.h"
+#include "screens/projects/ProjectMemberList.h"
+#include "screens/projects/ProjectRules.h"
+#include "tests/screens/WholeGameSoak.h"
+#include "ui/HumanListPanel.h"
+#include "ui/HumanPanel.h"
+
+namespace {
+
+bool IsProjectJob(const Job* job) {
+    if (!job) return false;
+    for (int type : {ProjectKinds::PT_IDOL, ProjectKinds::PT_WAR, ProjectKinds::PT_SANSAM, ProjectKinds::PT_ROCKET})
+        for (const char* id : projects::RuleFor(type)->jobs)
+            if (id && std::strcmp(job->GetID(), id) == 0) return true;
+    return false;
+}
+
+bool HasJob(const Human* human, const char* id) {
+    return human->GetJob() && std::strcmp(human->GetJob()->GetID(), id) == 0;
+}
+
+}  // namespace
+
+// The person a year-end question is about: the card shown with it.
+Human* WholeGameSoakTest::yearEndSubject() const {
+    std::vector<HumanPanel*> cards = allShown<HumanPanel>();
+    return cards.empty() ? nullptr : cards.front()->GetHuman();
+}
+
+// The answer a player after the projects gives, or null when he has no
+// preference: a daughter (no heir) mostly goes to the temple, where the faith
+// needs ten monks; a child who dreams of a project's job takes it.
+engine::MenuItem* WholeGameSoakTest::projectAnswer(const std::vector<engine::MenuItem*>& items) {
+    Human* child = yearEndSubject();
+    if (!child || !child->IsChild()) return nullptr;
+    const char* wanted = nullptr;
+    if (child->GetType() == Human::TYPE_DAUGHTER && chance(0.9))
+        wanted = "GO_TO_TEMPLE";
+    else if (IsProjectJob(child->GetDream()))
+        wanted = "DREAM_JOB";
+    if (!wanted) return nullptr;
+    engine::MenuItem* answer = pressableWith(wanted);
+    return std::find(items.begin(), items.end(), answer) != items.end() ? answer : nullptr;
+}
+
+// On the list the rows run from the idol down to the final vote, the dearer
+// lower: the player picks the lowest he can start.
+bool WholeGameSoakTest::tapProjectRow() {
+    engine::MenuItem* lowest = nullptr;
+    // (A row that cannot start is a disabled panel over a plain item that
+    // explains why.)
+    for (engine::MenuItem* item : pressable())
+        if (dynamic_cast<engine::MenuItemImage*>(item) && worldBox(item).minY() > 100 &&
+            (!lowest || worldBox(item).minY() < worldBox(lowest).minY()))
+            lowest = item;
+    if (!lowest) return false;
+    const engine::Rect box = worldBox(lowest);
+    tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
+    ++taps_;
+    return true;
+}
+
+// A team: for a war the one general first, then the strongest at what the
+// project's rate counts (the list dragged up when the rest is below the
+// window), until START wakes.
+bool WholeGameSoakTest::staffTeam() {
+    if (pressableWith("START")) return tapCaption("START");
+    if (memberTaps_++ > 20) return false;
+    bool generalTicked = false;
+    std::vector<HumanListPanel*> open;
+    for (HumanListPanel* panel : allShown<HumanListPanel>()) {
+        const bool general = HasJob(panel->GetHuman(), "JOB_GERNERAL");
+        if (panel->IsChecked()) {
+            generalTicked = generalTicked || general;
+            continue;
+        }
+        const engine::Rect box = worldBox(panel);
+        if (panel->isVisible() && box.minY() >= 100 && box.maxY() <= 880 && !(general && generalTicked))
+            open.push_back(panel);
+    }
+    if (open.empty()) {
+        drag(320, 300, 320, 700);
+        return true;
+    }
+    const ProjectRule* rule = projects::RuleFor(shown<ProjectMemberList>()->GetProjectType());
+    auto worth = [&](HumanListPanel* p) {
+        const bool general = HasJob(p->GetHuman(), "JOB_GERNERAL");
+        return (general ? 1000000 : 0) + (rule ? p->GetHuman()->GetAttr(rule->rateAttr) : 0);
+    };
+    HumanListPanel* pick = *std::max_element(open.begin(), open.end(),
+                                             [&](HumanListPanel* a, HumanListPanel* b) { return worth(a) < worth(b); });
+    const engine::Rect box = worldBox(pick);
+    tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
+    ++taps_;
+    return true;
+}

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 
 namespace engine {
 class Scene;

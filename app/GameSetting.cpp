@@ -3,8 +3,8 @@
 #include "app/JsonUtil.h"
 #include "app/SafeFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/Application.h"
+#include "engine/os/FileUtils.h"
 
 namespace {
 const char* const kSettingFile = "setting.json";

@@ -18,7 +18,7 @@
 #include "app/GameState.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "model/Human.h"

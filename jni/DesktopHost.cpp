@@ -12,7 +12,7 @@
 #include "app/SafeFile.h"
 #include "app/StringUtil.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "jni/HostAnswers.h"

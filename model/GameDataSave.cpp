@@ -7,7 +7,7 @@
 #include "app/JsonUtil.h"
 #include "app/SafeFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "model/Ancestor.h"
 #include "model/Employee.h"
 #include "model/GameData.h"

@@ -6,7 +6,7 @@
 
 #include "app/JsonUtil.h"
 #include "app/SafeFile.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "model/Human.h"
 #include "model/JsonFields.h"
 #include "model/SaveFormat.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 #include "platform/LaunchOptions.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"

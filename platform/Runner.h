@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 #include "engine/render/Renderer.h"
 #include "platform/Backend.h"
 #include "platform/EventRouter.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/NodeHelpers.h"
 
 bool BaseListPanel::init(const char* imageFile) {

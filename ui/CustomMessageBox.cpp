@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "ui/NodeHelpers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/render/Fonts.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 // Where a node goes under its parent and how it is found again.
 template <class Def>

@@ -8,7 +8,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/render/Fonts.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/NodeDefs.h"
 
 namespace engine {

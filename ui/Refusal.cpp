@@ -4,7 +4,7 @@
 #include "app/StringUtil.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "ui/Notice.h"
 

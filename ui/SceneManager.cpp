@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace {
 

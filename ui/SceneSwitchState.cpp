@@ -2,7 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 void SceneSwitchState::DisableTree(engine::Node* node) {
     if (!node) return;

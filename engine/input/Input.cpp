@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/scene/Director.h"
-#include "engine/ui/TextField.h"
+#include "engine/widgets/TextField.h"
 
 namespace engine::input {
 

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/ImagePreloads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RotatedImages.h"

@@ -1,7 +1,7 @@
 #include "platform/demo/DemoApp.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/demo/DemoArt.h"

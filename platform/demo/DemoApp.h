@@ -1,7 +1,7 @@
 #pragma once
 // A small application that runs the demo scenes; the launcher uses it until
 // the game's own application object takes its place.
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 
 namespace platform::demo {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace platform::demo {
 namespace {

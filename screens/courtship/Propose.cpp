@@ -9,7 +9,7 @@
 #include "app/StringUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/SceneRoutes.h"

@@ -2,7 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
 #include "ui/SceneManager.h"

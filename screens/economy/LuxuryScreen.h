@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/Base.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "app/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/SceneManager.h"

@@ -6,7 +6,7 @@
 #include "app/StringUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "screens/SceneRoutes.h"
 #include "screens/front/FileListLayer.h"
 #include "screens/front/SettingsNotice.h"

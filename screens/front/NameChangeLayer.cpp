@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "model/Human.h"
 #include "ui/CreateScreen.h"
 #include "ui/CustomMessageBox.h"

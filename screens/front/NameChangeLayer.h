@@ -8,7 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/TextField.h"
+#include "engine/widgets/TextField.h"
 
 namespace engine {
 class Action;

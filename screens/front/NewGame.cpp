@@ -6,7 +6,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"

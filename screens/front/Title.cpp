@@ -5,7 +5,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
 #include "screens/front/EndApplication.h"

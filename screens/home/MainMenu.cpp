@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/home/FamilyNumberLayer.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "model/GameData.h"
 #include "screens/SceneRoutes.h"
 #include "screens/projects/ProjectRules.h"

@@ -3,7 +3,7 @@
 #include "app/GameState.h"
 #include "app/SafeFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/NodePicture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"

@@ -4,7 +4,7 @@
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/Human.h"
 #include "model/Job.h"
 #include "screens/year/NewYear.h"

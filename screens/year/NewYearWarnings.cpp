@@ -8,7 +8,7 @@
 #include "app/GameState.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/succession/Handover.h"

@@ -5,7 +5,7 @@
 #include "app/GameSetting.h"
 #include "app/SafeFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 #include "tests/app/TempTree.h"
 
 namespace {

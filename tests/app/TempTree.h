@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 
 class TempTree {
 public:

@@ -4,8 +4,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;

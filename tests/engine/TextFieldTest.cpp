@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextField.h"
+#include "engine/widgets/TextField.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 

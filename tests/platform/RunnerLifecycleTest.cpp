@@ -1,8 +1,8 @@
 // Starting, launching and shutting the runner down, repeatedly, leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/Application.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

@@ -8,7 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "render/TempDir.h"
 
 using engine::Audio;

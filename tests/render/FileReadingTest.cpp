@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "render/TempDir.h"
 
 using engine::FileUtils;

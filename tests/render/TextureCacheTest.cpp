@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/ImagePreloads.h"
 #include "engine/render/Texture.h"
 #include "render/OffscreenTarget.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/ClippingLayer.h"
 
 namespace looktest {

@@ -18,7 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "screens/home/MainMenu.h"

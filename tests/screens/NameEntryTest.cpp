@@ -6,7 +6,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextField.h"
+#include "engine/widgets/TextField.h"
 #include "model/Human.h"
 #include "screens/front/NameChange.h"
 #include "screens/front/NameChangeLayer.h"

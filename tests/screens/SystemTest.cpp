@@ -13,7 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "jni/HostAnswers.h"
 #include "jni/HostBridge.h"
 #include "screens/front/FileList.h"

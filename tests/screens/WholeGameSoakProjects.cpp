@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Job.h"

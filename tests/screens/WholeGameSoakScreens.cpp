@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/Ovum.h"
 #include "screens/family/Judge.h"

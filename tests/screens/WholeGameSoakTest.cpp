@@ -11,7 +11,7 @@
 
 #include "app/GameState.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "tests/screens/SaveDiff.h"

@@ -19,7 +19,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Types.h"
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 #include "platform/Runner.h"
 #include "platform/ScriptPlayer.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/GameState.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/Base.h"
 #include "ui/SceneManager.h"
 

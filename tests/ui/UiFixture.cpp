@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/GameState.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"

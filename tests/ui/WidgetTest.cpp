@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameSound.h"
 #include "ui/GaugeBar.h"

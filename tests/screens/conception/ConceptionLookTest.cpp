@@ -8,7 +8,7 @@
 
 #include "engine/render/Fonts.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/LevelBar.h"

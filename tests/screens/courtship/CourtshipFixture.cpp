@@ -1,6 +1,6 @@
 #include "tests/screens/courtship/CourtshipFixture.h"
 
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "ui/Base.h"
 #include "ui/MenuLayer.h"

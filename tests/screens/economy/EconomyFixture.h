@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "tests/screens/FrontFixture.h"
 
 class BaseListPanel;

@@ -7,7 +7,7 @@
 
 #include "app/GameState.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "screens/family/FamilyDetail.h"
 #include "screens/family/FamilyList.h"

@@ -8,7 +8,7 @@
 #include "app/GameSetting.h"
 #include "app/GameState.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Hall.h"
 #include "screens/front/Title.h"

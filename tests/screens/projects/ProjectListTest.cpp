@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameState.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "screens/home/MainMenu.h"
 #include "screens/projects/ProjectMemberList.h"

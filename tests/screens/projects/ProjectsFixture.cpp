@@ -2,7 +2,7 @@
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "screens/projects/Project.h"
 #include "screens/projects/ProjectMemberList.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/GameState.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "model/Spot.h"

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/GameState.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/GameData.h"
 #include "model/Job.h"
 #include "screens/year/YearText.h"

@@ -14,9 +14,9 @@
 #include <sstream>
 
 #include "app/GameState.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/Ancestor.h"
 #include "model/GameData.h"
 #include "model/Human.h"

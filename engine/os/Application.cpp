@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/os/Application.h"
 
 #include <cctype>
 #include <cstdlib>

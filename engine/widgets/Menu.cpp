@@ -1,7 +1,7 @@
-#include "engine/ui/Menu.h"
+#include "engine/widgets/Menu.h"
 
 #include "engine/input/Touch.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace engine {
 

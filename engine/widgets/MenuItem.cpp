@@ -1,4 +1,4 @@
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 #include "engine/scene/Label.h"
 

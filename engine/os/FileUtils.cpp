@@ -1,4 +1,4 @@
-#include "engine/platform/FileUtils.h"
+#include "engine/os/FileUtils.h"
 
 #include <SDL.h>
 #include <fcntl.h>

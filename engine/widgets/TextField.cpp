@@ -1,4 +1,4 @@
-#include "engine/ui/TextField.h"
+#include "engine/widgets/TextField.h"
 
 #include <SDL.h>
 

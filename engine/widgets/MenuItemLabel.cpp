@@ -1,5 +1,5 @@
 #include "engine/scene/Label.h"
-#include "engine/ui/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace engine {
 namespace {

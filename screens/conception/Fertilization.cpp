@@ -21,6 +21,7 @@
 #include "model/Human.h"
 #include "screens/conception/LineLayer.h"
 #include "screens/conception/Ovum.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/GaugeBar.h"
 #include "ui/NodeHelpers.h"
@@ -49,12 +50,7 @@ engine::Scene* Fertilization::scene(Human* partner) {
 }
 
 Fertilization* Fertilization::create(Human* partner) {
-    auto* layer = new Fertilization();
-    if (!layer->initCore(partner)) {
-        layer->release();
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
+    return CreateScreen(new Fertilization(), &Fertilization::initCore, partner);
 }
 
 Fertilization::~Fertilization() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "model/GameData.h"
 #include "screens/conception/UpgradeLayer.h"
+#include "ui/CreateScreen.h"
 #include "ui/GameSound.h"
 #include "ui/NodeHelpers.h"
 
@@ -13,12 +14,7 @@ const int SpermUpgradeLayer::kSpeedCost[] = {0, 3000, 6000, 10000, 15000, 20000}
 const int SpermUpgradeLayer::kShieldCost[] = {0, 10000, 20000, 30000, 40000, 50000};
 
 SpermUpgradeLayer* SpermUpgradeLayer::create() {
-    auto* layer = new SpermUpgradeLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
+    return CreateScreen(new SpermUpgradeLayer(), &SpermUpgradeLayer::init);
 }
 
 SpermUpgradeLayer::~SpermUpgradeLayer() {

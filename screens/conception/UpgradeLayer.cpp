@@ -8,17 +8,14 @@
 #include "engine/widgets/Menu.h"
 #include "model/GameData.h"
 #include "screens/conception/LevelBar.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 #include "ui/Refusal.h"
 
 UpgradeLayer* UpgradeLayer::create(const char* name, int levelMax, const char* buttonImage,
                                    const char* disabledImage, const char* buttonText) {
-    auto* row = new UpgradeLayer();
-    if (!row->init(name, levelMax, buttonImage, disabledImage, buttonText)) {
-        row->release();
-        return nullptr;
-    }
-    return engine::autoreleased(row);
+    return CreateScreen(new UpgradeLayer(), &UpgradeLayer::init, name, levelMax, buttonImage, disabledImage,
+                        buttonText);
 }
 
 bool UpgradeLayer::init(const char* name, int levelMax, const char* buttonImage, const char* disabledImage,

@@ -7,18 +7,13 @@
 #include "model/GameData.h"
 #include "screens/succession/AncestorListPanel.h"
 #include "screens/tree/ChronicleText.h"
+#include "ui/CreateScreen.h"
 #include "ui/NodeHelpers.h"
 
 namespace tree {
 
 AncestorRecord* AncestorRecord::create(Ancestor* ancestor) {
-    auto* layer = new AncestorRecord();
-    if (!layer->setUp(ancestor)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return CreateScreen(new AncestorRecord(), &AncestorRecord::setUp, ancestor);
 }
 
 bool AncestorRecord::setUp(Ancestor* ancestor) {

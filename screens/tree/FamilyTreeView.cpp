@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/ClipNode.h"
 #include "screens/tree/TreeCard.h"
+#include "ui/CreateScreen.h"
 
 namespace tree {
 
@@ -17,13 +18,7 @@ constexpr float kTapSlop = 20;
 }  // namespace
 
 FamilyTreeView* FamilyTreeView::create(Layout layout, const engine::Rect& area) {
-    auto* view = new FamilyTreeView();
-    if (!view->setUp(std::move(layout), area)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return CreateScreen(new FamilyTreeView(), &FamilyTreeView::setUp, std::move(layout), area);
 }
 
 bool FamilyTreeView::setUp(Layout layout, const engine::Rect& area) {

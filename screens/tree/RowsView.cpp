@@ -7,6 +7,7 @@
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Label.h"
 #include "screens/tree/WrappedText.h"
+#include "ui/CreateScreen.h"
 
 namespace tree {
 
@@ -17,13 +18,7 @@ constexpr int kMargin = 24;
 }  // namespace
 
 RowsView* RowsView::create(std::vector<Row> rows, const engine::Rect& area) {
-    auto* view = new RowsView();
-    if (!view->setUp(std::move(rows), area)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return CreateScreen(new RowsView(), &RowsView::setUp, std::move(rows), area);
 }
 
 bool RowsView::setUp(std::vector<Row> rows, const engine::Rect& area) {

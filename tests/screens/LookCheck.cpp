@@ -240,7 +240,7 @@ float ShownSize(engine::Label* label) {
 
 }  // namespace
 
-std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
+std::vector<std::string> LayoutFaults(engine::Node* root) {
     Scan scan;
     // Texts outside every list window are checked against the screen itself.
     Walk(root, Rect(-1e6f, -1e6f, 2e6f, 2e6f), scan);
@@ -250,15 +250,15 @@ std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
     for (std::size_t i = 0; i < scan.texts.size(); ++i) {
         const Text& t = scan.texts[i];
         const float cut = t.drawn.minY() - t.lines.minY();
-        if ((rules & kWhole) && cut > kSlack) faults.push_back(Quote(t) + " is cut at the bottom of its box by " + Px(cut));
+        if (cut > kSlack) faults.push_back(Quote(t) + " is cut at the bottom of its box by " + Px(cut));
         if (Overhang(screen, t.drawn) > kSlack)
             faults.push_back(Quote(t) + " leaves the screen by " + Px(Overhang(screen, t.drawn)));
-        if (const Image* panel = Panel(t, scan); (rules & kInPanel) && panel) {
+        if (const Image* panel = Panel(t, scan)) {
             const Rect room = Inset(panel->whole, kFrame);
             if (Overhang(room, t.drawn) > kSlack)
                 faults.push_back(Quote(t) + " crosses the edge of the panel it is on by " + Px(Overhang(room, t.drawn)));
         }
-        if ((rules & kReadable) && ShownSize(t.label) < kReadableTextSize - 0.5f)
+        if (ShownSize(t.label) < kReadableTextSize - 0.5f)
             faults.push_back(Quote(t) + " is shown at " + FontPx(ShownSize(t.label)) + ", below " +
                              Px(kReadableTextSize));
         for (std::size_t j = i + 1; j < scan.texts.size(); ++j) {
@@ -266,14 +266,14 @@ std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules) {
             if (depth > kSlack) faults.push_back(Quote(t) + " overlaps " + Quote(scan.texts[j]) + " by " + Px(depth));
         }
         for (const Image& image : scan.images)
-            if ((rules & kUncovered) && Covers(image, t))
+            if (Covers(image, t))
                 faults.push_back(Quote(t) + " runs into an image by " + Px(Depth(image.box, t.inner)));
     }
     return faults;
 }
 
-void ExpectTextsClear(engine::Node* root, unsigned rules) {
-    for (const std::string& fault : LayoutFaults(root, rules)) ADD_FAILURE() << fault;
+void ExpectTextsClear(engine::Node* root) {
+    for (const std::string& fault : LayoutFaults(root)) ADD_FAILURE() << fault;
 }
 
 }  // namespace looktest

@@ -16,21 +16,11 @@ namespace looktest {
 // cannot be read on a phone.
 constexpr float kReadableTextSize = 18;
 
-// What a text must be besides inside the screen and clear of the other
-// texts, which is always checked.
-enum Rule : unsigned {
-    kWhole = 1,      // not cut by a box too short for it
-    kInPanel = 2,    // inside the panel, button or box it is on
-    kReadable = 4,   // at kReadableTextSize or more
-    kUncovered = 8,  // under no image, over no other button
-    kAllRules = 15,
-};
-
 // One fault, in words: the text, what is wrong and by how many pixels.
-std::vector<std::string> LayoutFaults(engine::Node* root, unsigned rules = kAllRules);
+std::vector<std::string> LayoutFaults(engine::Node* root);
 
 // Checks the visible texts below `root` (a scene, or a layer over one) with
-// gtest expectations, one per fault of the given rules.
-void ExpectTextsClear(engine::Node* root, unsigned rules = kAllRules);
+// gtest expectations, one per fault.
+void ExpectTextsClear(engine::Node* root);
 
 }  // namespace looktest

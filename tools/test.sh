@@ -4,6 +4,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
+# The release tests leave the cores partly idle (start-up, flushed saves):
+# twice as many as there are cores keep them busy. The sanitizer's tests
+# fill the cores as they are.
+TEST_JOBS=$((JOBS * 2))
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$ROOT/tools/setup.sh"
 # Through the compiler cache, a second run rebuilds only what changed. The
@@ -17,7 +21,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 fi
 "$ROOT/tools/build.sh" release
-(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 300)
+(cd "$ROOT/build" && ctest --output-on-failure -j "$TEST_JOBS" --timeout 300)
 "$ROOT/tools/build.sh" sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$ROOT/build-sanitize" && ctest --output-on-failure -j "$JOBS" --timeout 600)

@@ -24,13 +24,16 @@ class MenuItem;
 std::size_t SoakActivityCount();
 const char* SoakActivityName(std::size_t index);
 
-class WholeGameSoakTest : public FrontFixture, public ::testing::WithParamInterface<long> {
+class WholeGameSoakTest : public FrontFixture {
 protected:
     // What the player is after on the screens of one visit.
     // Play: an idle thumb. Pursue: forward through the screens (a wife, a
     // round, a project, a case). HandOver: to the court's succession.
     enum class Aim { Play, Pursue, HandOver };
 
+    // Seeds the draws and clears what the last seed reached.
+    void beginSeed(long seed);
+    void playSeed(long seed);
     void newGame();
     // The activities of one year, the ones the player is after first; false
     // when the game ended on the way (and a new one began).
@@ -38,6 +41,11 @@ protected:
     // Ends the year from the main screen; false when the game is over.
     bool endYear();
     void checkYear(int year);
+    // The seed's last years end a game: no family of the soak's years wins
+    // the presidency five times nor gathers the final vote's followers, so
+    // the family is given both and the player goes to the vote.
+    static constexpr int kEndingYears = 6;
+    void stageTheVote();
 
     // What the run reached, for its report.
     int generationsReached() const { return generations_; }
@@ -80,6 +88,9 @@ private:
     bool tapProjectRow();
     bool staffTeam();
 
+    long seed_ = 0;
+    bool launched_ = false;
+    bool votePending_ = false;  // the staged vote still to be won in this game
     std::vector<int> visits_;
     std::set<int> scenes_;
     int generations_ = 0;  // the highest generation a head of any game had

@@ -4,6 +4,7 @@
 
 #include "app/GameSetting.h"
 #include "app/GameState.h"
+#include <cstdlib>
 #include "jni/DesktopHost.h"
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
@@ -57,6 +58,15 @@ void WholeGameSoakTest::tourTheTitle() {
     settle();
 }
 
+void WholeGameSoakTest::beginSeed(long seed) {
+    seed_ = seed;
+    srand48(seed);
+    thumb_.seed(static_cast<unsigned>(seed));
+    visits_.assign(SoakActivityCount(), 0);
+    generations_ = handovers_ = games_ = 0;
+    taps_ = 0;
+}
+
 // A new game the way a player starts one: the title's New Game, the first
 // slot (yes, over the old game), a job of his choosing, START, the intro.
 void WholeGameSoakTest::newGame() {
@@ -64,7 +74,8 @@ void WholeGameSoakTest::newGame() {
     // texts are rendered. The year's screens then run headless.
     setHeadless(false);
     GameState::getInstance()->DeleteGame();
-    if (games_ == 0) {
+    if (!launched_) {
+        launched_ = true;
         hostbridge::desktop::Install();
         launchGame();
     } else {
@@ -97,7 +108,7 @@ void WholeGameSoakTest::newGame() {
     GameSetting::getInstance()->SetAutoShot(true);
     // Some seeds start rich, so the dearer screens (luxuries, staff,
     // projects) get played past their price checks too.
-    if (GetParam() % 3 == 2) game()->AddPlayerGold(500000);
-    if (visits_.empty()) visits_.assign(SoakActivityCount(), 0);
+    if (seed_ % 3 == 2) game()->AddPlayerGold(500000);
+    votePending_ = false;
     ++games_;
 }

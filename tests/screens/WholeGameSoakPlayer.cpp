@@ -8,6 +8,7 @@
 #include "model/Human.h"
 #include "screens/front/Title.h"
 #include "screens/home/MainMenu.h"
+#include "screens/projects/LastElection.h"
 #include "screens/succession/Handover.h"
 #include "tests/screens/WholeGameSoak.h"
 #include "ui/SceneManager.h"
@@ -100,6 +101,7 @@ bool WholeGameSoakTest::playYear() {
         plan.push_back({WIVES, Aim::Pursue});
     }
     if (wantsToHandOver()) plan.push_back({COURT, Aim::HandOver});
+    if (votePending_) plan.insert(plan.begin(), {PROJECTS, Aim::Pursue});
     // The rest now and then, idly or after something, so every screen is
     // played. Projects always in earnest; court cases only idly: a player
     // after the long game does not take his sons to court on purpose.
@@ -135,7 +137,7 @@ void WholeGameSoakTest::visit(std::size_t index, Aim aim) {
         noteScreen();
     }
     // Whatever is left open (a minigame, a trial, a list), the player goes home.
-    if (game() && !atMain()) goTo(SceneManager::SCENE_MAIN_MENU);
+    if (game() && !atMain() && !atTitle()) goTo(SceneManager::SCENE_MAIN_MENU);
     // The main screen's buttons wake when its fade is over.
     settle();
 }
@@ -154,6 +156,14 @@ std::vector<engine::MenuItem*> WholeGameSoakTest::LongGameAnswers(const std::vec
         kept.push_back(item);
     }
     return kept.empty() ? items : kept;
+}
+
+void WholeGameSoakTest::stageTheVote() {
+    GameData* g = game();
+    if (!g) return;
+    while (g->GetClear() < GameData::PRESIDENCY_MAX) g->Clear();
+    g->AddFan(LastElection::kOpposition);
+    votePending_ = true;
 }
 
 bool WholeGameSoakTest::endYear() {

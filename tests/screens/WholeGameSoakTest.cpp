@@ -1,8 +1,9 @@
 // The whole game played by the soak's player (WholeGameSoak.h) on three
-// seeds. After each year it checks the family's invariants and that the
-// save, read into a second game and written again, is the same file; in the
-// end it reports the generations and the screens reached. BRENVALE_SOAK_YEARS
-// sets the years per seed (80 by default; the long run is
+// seeds in turn. After each year it checks the family's invariants and that
+// the save, read into a second game and written again, is the same file; for
+// each seed it reports the generations and the screens reached, and over all
+// seeds it fails when one of the long game's screens was never reached.
+// BRENVALE_SOAK_YEARS sets the years per seed (80 by default; the long run is
 // tools/scripts/whole-game-soak.sh).
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,21 @@
 
 namespace {
 
+const long kSeeds[] = {3, 17, 29};
+
+// The roads of the long game the seeds between them must take: a wife's
+// conception round, the year end, the handover with its check and its end,
+// a brother's trial, the tree, the final vote and an ending. (A project's
+// team and run are played when a family has one, which these seeds do not
+// yet reliably reach.)
+const int kMustReach[] = {
+    SceneManager::SCENE_FERTILIZATION,        SceneManager::SCENE_NEW_YEAR,
+    SceneManager::SCENE_SUCCEED,              SceneManager::SCENE_SUCCEED_CHECK,
+    SceneManager::SCENE_SUCCEED_END,          SceneManager::SCENE_SUCCEED_TRIAL,
+    SceneManager::SCENE_ANCESTOR_LIST,        SceneManager::SCENE_LAST_ELECTION,
+    SceneManager::SCENE_ENDING,
+};
+
 int yearsPerSeed() {
     const char* years = std::getenv("BRENVALE_SOAK_YEARS");
     const int n = years ? std::atoi(years) : 0;
@@ -36,6 +52,14 @@ std::string readSlot(int slot) {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
     std::fclose(f);
     return text;
+}
+
+// The screens the router built so far in this process.
+std::vector<int> buildCounts() {
+    SceneManager* router = SceneManager::getInstance();
+    std::vector<int> counts(SceneManager::SCENE_COUNT, 0);
+    for (int id = 0; id < SceneManager::SCENE_COUNT; ++id) counts[id] = router->GetBuildCount(id);
+    return counts;
 }
 
 }  // namespace
@@ -69,15 +93,16 @@ void WholeGameSoakTest::checkYear(int year) {
     EXPECT_EQ("", difference) << "the save read back and written again differs";
 }
 
-TEST_P(WholeGameSoakTest, PlaysTheLongGameThroughEveryScreen) {
-    engine::setLogEcho(false);
-    setHeadless(true);
-    srand48(GetParam());
-    thumb_.seed(static_cast<unsigned>(GetParam()));
+void WholeGameSoakTest::playSeed(long seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    beginSeed(seed);
+    const std::vector<int> before = buildCounts();
     newGame();
     const int years = yearsPerSeed();
     const auto started = std::chrono::steady_clock::now();
     for (int y = 1; y <= years && !HasFailure(); ++y) {
+        // The seed's last years go to the endings (WholeGameSoakPlayer.cpp).
+        if (y == years - kEndingYears) stageTheVote();
         if (!playYear()) continue;
         if (!endYear()) {
             if (HasFailure()) break;
@@ -94,20 +119,20 @@ TEST_P(WholeGameSoakTest, PlaysTheLongGameThroughEveryScreen) {
                       << g->GetPlayerHealth() << " ap " << g->GetPlayerAP() << "\n";
         }
     }
-    engine::setLogEcho(true);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "seed " << GetParam() << ": " << years << " years, " << games() << " games, " << taps()
-              << " taps in " << seconds << " s; " << generationsReached() + 1 << " generations reached ("
-              << handovers() << " handovers); activities:";
+    std::cout << "seed " << seed << ": " << years << " years, " << games() << " games, " << taps() << " taps in "
+              << seconds << " s; " << generationsReached() + 1 << " generations reached (" << handovers()
+              << " handovers); activities:";
     for (std::size_t a = 0; a < SoakActivityCount(); ++a) std::cout << " " << SoakActivityName(a) << " " << visits()[a] << ",";
-    // The screens the router built in this process, and the ones it never did.
+    // The screens this seed built, and the ones it never did.
     SceneManager* router = SceneManager::getInstance();
+    const std::vector<int> after = buildCounts();
     std::string reached, missing;
     int reachedCount = 0, total = 0;
     for (int id = 0; id < SceneManager::SCENE_COUNT; ++id) {
         if (!router->HasSceneBuilder(id)) continue;
         ++total;
-        if (router->GetBuildCount(id) > 0) {
+        if (after[id] > before[id]) {
             ++reachedCount;
             reached += " " + std::to_string(id);
         } else {
@@ -118,4 +143,18 @@ TEST_P(WholeGameSoakTest, PlaysTheLongGameThroughEveryScreen) {
               << "); never:" << (missing.empty() ? " none" : missing) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameSoakTest, ::testing::Values(3L, 17L, 29L));
+TEST_F(WholeGameSoakTest, PlaysTheLongGameThroughEveryScreenOverItsSeeds) {
+    engine::setLogEcho(false);
+    setHeadless(true);
+    for (long seed : kSeeds) {
+        playSeed(seed);
+        if (HasFailure()) break;
+    }
+    engine::setLogEcho(true);
+    if (HasFailure()) return;
+    SceneManager* router = SceneManager::getInstance();
+    std::string missing;
+    for (int id : kMustReach)
+        if (router->HasSceneBuilder(id) && router->GetBuildCount(id) == 0) missing += " " + std::to_string(id);
+    EXPECT_EQ("", missing) << "screens of the long game no seed reached";
+}

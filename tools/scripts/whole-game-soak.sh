@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole-game soak at length: three seeds of YEARS years each (default 3334,
+# The whole-game soak at length: its three seeds of YEARS years each (default 3334,
 # about 10,000 years in all) through every activity screen the build has,
 # in the release build, or under AddressSanitizer + UBSan with "sanitize".
 #   tools/scripts/whole-game-soak.sh [YEARS] [release|sanitize]
@@ -20,5 +20,5 @@ case "$KIND" in
 esac
 cmake -S "$ROOT" -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$JOBS" --target test_screens >/dev/null
-(cd "$dir/tests" && BRENVALE_SOAK_YEARS="$YEARS" ./test_screens --gtest_filter='Seeds/WholeGameSoakTest.*') |
+(cd "$dir/tests" && BRENVALE_SOAK_YEARS="$YEARS" ./test_screens --gtest_filter='WholeGameSoakTest.*') |
   grep -E '^seed|screens reached|OK|FAILED|Failure|record'

@@ -149,11 +149,13 @@ void ProjectAnimation::Crash() {
 
 const ProjectAnimation::Staging* ProjectAnimation::StagingFor(PROJECT_TYPE type) {
     static const Staging kStagings[] = {
-        {PT_IDOL, &ProjectAnimation::InitIdol, &ProjectAnimation::ResultIdol},
-        {PT_GOD, &ProjectAnimation::InitGod, &ProjectAnimation::ResultGod},
-        {PT_WAR, &ProjectAnimation::InitWar, &ProjectAnimation::ResultWar},
-        {PT_SANSAM, &ProjectAnimation::InitSansam, &ProjectAnimation::ResultSansam},
-        {PT_ROCKET, &ProjectAnimation::InitRocket, &ProjectAnimation::ResultRocket},
+        {PT_IDOL, &ProjectAnimation::InitIdol, &ProjectAnimation::ResultIdol, &ProjectAnimation::OutcomeIdol},
+        {PT_GOD, &ProjectAnimation::InitGod, &ProjectAnimation::ResultGod, &ProjectAnimation::OutcomeGod},
+        {PT_WAR, &ProjectAnimation::InitWar, &ProjectAnimation::ResultWar, &ProjectAnimation::OutcomeWar},
+        {PT_SANSAM, &ProjectAnimation::InitSansam, &ProjectAnimation::ResultSansam,
+         &ProjectAnimation::OutcomeSansam},
+        {PT_ROCKET, &ProjectAnimation::InitRocket, &ProjectAnimation::ResultRocket,
+         &ProjectAnimation::OutcomeRocket},
     };
     return projects::RowFor(kStagings, type);
 }

@@ -53,12 +53,19 @@ protected:
     virtual bool setUp(PROJECT_TYPE type, int rate, std::vector<Human*> members);
 
 private:
-    // Each type's staging: how its stage is built and how its outcome shows.
+    // Each type's staging: how its stage is built, how its outcome shows, and
+    // what a success does to the family and where it leads.
     struct Staging {
         PROJECT_TYPE type;
         void (ProjectAnimation::*init)();
         void (ProjectAnimation::*result)();
+        void (ProjectAnimation::*outcome)();
     };
+    void OutcomeIdol();
+    void OutcomeGod();
+    void OutcomeWar();
+    void OutcomeSansam();
+    void OutcomeRocket();
     static const Staging* StagingFor(PROJECT_TYPE type);
     engine::Sprite* Put(const char* file, int x, int y, int zOrder = 0);
     void PutCrowd(const char* key);

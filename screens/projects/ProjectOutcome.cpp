@@ -39,49 +39,52 @@ void ProjectAnimation::NextScene() {
         return;
     }
     game->SetArchievement(type_, game->GetArchievement(type_) + 1);
-    GameState* state = GameState::getInstance();
-    switch (type_) {
-        case PT_IDOL: {
-            Human* idol = MemberStillHere(0);
-            if (idol) idol->SetJob(game->FindJob("JOB_IDOL", true));
-            if (!idol) {
-                GoHome();
-            } else if (CanShow(SceneManager::SCENE_NEW_RELATIONSHIP)) {
-                // The announcement takes its message as the second pointer.
-                char* text = state->GetSystemString(idol->GetSex() ? "BE_IDOL" : "BE_IDOL2");
-                scenes::ToNewRelationship(idol, text, kFade, 0.5f);
-            }
-            return;
-        }
-        case PT_GOD: {
-            game->AddFan(kFansFromFaith);
-            std::string text = state->GetSystemString("BE_GOD");
-            ReplaceString(text, "%1", kFansFromFaith);
-            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
-                scenes::ToProjectResult(game->GetMe(), text, kFade, 0.5f);
-            return;
-        }
-        case PT_WAR: {
-            Human* slave = new Human(Human::TYPE_SLAVE);
-            game->AddFamily(slave);
-            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
-                scenes::ToProjectResult(slave, std::string(state->GetSystemString("WAR_RESULT")), kFade,
-                                        0.5f);
-            return;
-        }
-        case PT_SANSAM:
-            if (CanShow(SceneManager::SCENE_PROJECT_RESULT_TEXT))
-                scenes::ToProjectResultPicture(state->GetResource("PROJECT_SANSAM"),
-                                               state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
-            return;
-        case PT_ROCKET: {
-            game->EndStory(Chronicle::END_SPACE);
-            std::string text = state->GetSystemString("SPACE_ENDING");
-            Human* head = game->GetMe();
-            ReplaceString(text, "%1", head ? head->GetName() : std::string());
-            if (CanShow(SceneManager::SCENE_ENDING))
-                scenes::ToEnding(state->GetResource("SPACE_ENDING"), text, kFade, 0.5f);
-            return;
-        }
+    if (const Staging* staging = StagingFor(type_)) (this->*staging->outcome)();
+}
+
+void ProjectAnimation::OutcomeIdol() {
+    GameData* game = GameState::getGame();
+    Human* idol = MemberStillHere(0);
+    if (idol) idol->SetJob(game->FindJob("JOB_IDOL", true));
+    if (!idol) {
+        GoHome();
+    } else if (CanShow(SceneManager::SCENE_NEW_RELATIONSHIP)) {
+        const char* text = GameState::getInstance()->GetSystemString(idol->GetSex() ? "BE_IDOL" : "BE_IDOL2");
+        scenes::ToNewRelationship(idol, text, kFade, 0.5f);
     }
+}
+
+void ProjectAnimation::OutcomeGod() {
+    GameData* game = GameState::getGame();
+    game->AddFan(kFansFromFaith);
+    std::string text = GameState::getInstance()->GetSystemString("BE_GOD");
+    ReplaceString(text, "%1", kFansFromFaith);
+    if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
+        scenes::ToProjectResult(game->GetMe(), text, kFade, 0.5f);
+}
+
+void ProjectAnimation::OutcomeWar() {
+    Human* slave = new Human(Human::TYPE_SLAVE);
+    GameState::getGame()->AddFamily(slave);
+    if (CanShow(SceneManager::SCENE_PROJECT_RESULT_PERSON))
+        scenes::ToProjectResult(slave, std::string(GameState::getInstance()->GetSystemString("WAR_RESULT")),
+                                kFade, 0.5f);
+}
+
+void ProjectAnimation::OutcomeSansam() {
+    GameState* state = GameState::getInstance();
+    if (CanShow(SceneManager::SCENE_PROJECT_RESULT_TEXT))
+        scenes::ToProjectResultPicture(state->GetResource("PROJECT_SANSAM"),
+                                       state->GetSystemString("SANSAM_UPGRADE"), kFade, 0.5f);
+}
+
+void ProjectAnimation::OutcomeRocket() {
+    GameData* game = GameState::getGame();
+    GameState* state = GameState::getInstance();
+    game->EndStory(Chronicle::END_SPACE);
+    std::string text = state->GetSystemString("SPACE_ENDING");
+    Human* head = game->GetMe();
+    ReplaceString(text, "%1", head ? head->GetName() : std::string());
+    if (CanShow(SceneManager::SCENE_ENDING))
+        scenes::ToEnding(state->GetResource("SPACE_ENDING"), text, kFade, 0.5f);
 }

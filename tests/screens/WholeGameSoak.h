@@ -84,6 +84,9 @@ private:
     bool wantsToHandOver();
     // The family projects (WholeGameSoakProjects.cpp).
     Human* yearEndSubject() const;
+    bool teamAtHome();
+    // Some seeds play a rich family (WholeGameSoakFrontEnd.cpp).
+    bool richSeed() const { return seed_ % 3 == 2; }
     engine::MenuItem* projectAnswer(const std::vector<engine::MenuItem*>& items);
     bool tapProjectRow();
     bool staffTeam();

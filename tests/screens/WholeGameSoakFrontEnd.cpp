@@ -108,7 +108,7 @@ void WholeGameSoakTest::newGame() {
     GameSetting::getInstance()->SetAutoShot(true);
     // Some seeds start rich, so the dearer screens (luxuries, staff,
     // projects) get played past their price checks too.
-    if (seed_ % 3 == 2) game()->AddPlayerGold(500000);
+    if (richSeed()) game()->AddPlayerGold(500000);
     votePending_ = false;
     ++games_;
 }

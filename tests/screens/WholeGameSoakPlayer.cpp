@@ -101,7 +101,8 @@ bool WholeGameSoakTest::playYear() {
         plan.push_back({WIVES, Aim::Pursue});
     }
     if (wantsToHandOver()) plan.push_back({COURT, Aim::HandOver});
-    if (votePending_) plan.insert(plan.begin(), {PROJECTS, Aim::Pursue});
+    // A team at home goes out before the year's money is spent on the rest.
+    if (votePending_ || teamAtHome()) plan.insert(plan.begin(), {PROJECTS, Aim::Pursue});
     // The rest now and then, idly or after something, so every screen is
     // played. Projects always in earnest; court cases only idly: a player
     // after the long game does not take his sons to court on purpose.
@@ -142,9 +143,10 @@ void WholeGameSoakTest::visit(std::size_t index, Aim aim) {
     settle();
 }
 
-// The answers a player after the long game picks from: mostly no temple
-// (a monk leaves home, and so the line of heirs), and a child's wedding,
-// which takes a grown son out of the house, is often put off.
+// The answers a player after the long game picks from: the projects' first
+// (WholeGameSoakProjects.cpp), otherwise mostly no temple (a monk leaves
+// home, and so the line of heirs), and a child's wedding, which takes a
+// grown son out of the house, is often put off.
 std::vector<engine::MenuItem*> WholeGameSoakTest::LongGameAnswers(const std::vector<engine::MenuItem*>& items) {
     if (engine::MenuItem* answer = projectAnswer(items)) return {answer};
     std::vector<engine::MenuItem*> kept;

@@ -31,6 +31,22 @@ bool HasJob(const Human* human, const char* id) {
 
 }  // namespace
 
+// Some project has its whole team in the family. On the rich seeds a patron
+// then pays what the family lacks of its price, so the run and its result
+// are played even in the years the family is short.
+bool WholeGameSoakTest::teamAtHome() {
+    GameData* g = game();
+    if (!g) return false;
+    for (int type : {ProjectKinds::PT_IDOL, ProjectKinds::PT_GOD, ProjectKinds::PT_WAR, ProjectKinds::PT_SANSAM,
+                     ProjectKinds::PT_ROCKET}) {
+        if (static_cast<int>(projects::Candidates(type, *g).size()) < projects::RuleFor(type)->groupSize) continue;
+        const int cost = projects::Cost(type, *g);
+        if (richSeed() && g->GetPlayerGold() < cost) g->AddPlayerGold(cost - g->GetPlayerGold());
+        return true;
+    }
+    return false;
+}
+
 // The person a year-end question is about: the card shown with it.
 Human* WholeGameSoakTest::yearEndSubject() const {
     std::vector<HumanPanel*> cards = allShown<HumanPanel>();

@@ -25,14 +25,15 @@ const long kSeeds[] = {3, 17, 29};
 
 // The roads of the long game the seeds between them must take: a wife's
 // conception round, the year end, the handover with its check and its end,
-// a brother's trial, the tree, the final vote and an ending. (A project's
-// team and run are played when a family has one, which these seeds do not
-// yet reliably reach.)
+// a brother's trial, the tree, a project staffed and run, the final vote and
+// an ending. (A project's result needs the run to succeed, and the ginseng
+// farm seven farmers: the seeds reach those by chance, if at all.)
 const int kMustReach[] = {
     SceneManager::SCENE_FERTILIZATION,        SceneManager::SCENE_NEW_YEAR,
     SceneManager::SCENE_SUCCEED,              SceneManager::SCENE_SUCCEED_CHECK,
     SceneManager::SCENE_SUCCEED_END,          SceneManager::SCENE_SUCCEED_TRIAL,
-    SceneManager::SCENE_ANCESTOR_LIST,        SceneManager::SCENE_LAST_ELECTION,
+    SceneManager::SCENE_ANCESTOR_LIST,        SceneManager::SCENE_PROJECT_MEMBER_LIST,
+    SceneManager::SCENE_PROJECT_ANIMATION,    SceneManager::SCENE_LAST_ELECTION,
     SceneManager::SCENE_ENDING,
 };
 

@@ -8,7 +8,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 GAME="${BUILD_DIR:-$ROOT/build}/brenvale"
-SEED="${SEED:-16}"
+SEED="${SEED:-4}"
 LANGS=("$@")
 [ ${#LANGS[@]} -gt 0 ] || LANGS=(ko en ja)
 

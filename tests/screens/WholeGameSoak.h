@@ -79,6 +79,7 @@ private:
     // The pressable button captioned with the text; null when there is none.
     engine::MenuItem* pressableWith(const char* id) const;
     bool tapListPanel();
+    bool tapHeirWithAJob();
     // Holds a finger under the ova until the round ends by itself.
     void playConceptionRound();
     bool wantsToHandOver();

@@ -7,10 +7,14 @@
 #include "screens/conception/Fertilization.h"
 #include "screens/conception/Ovum.h"
 #include "screens/family/Judge.h"
+#include "screens/succession/Succeed.h"
 #include "screens/projects/Project.h"
 #include "screens/projects/ProjectMemberList.h"
 #include "tests/screens/WholeGameSoak.h"
 #include "ui/BaseListPanel.h"
+#include "ui/HumanListPanel.h"
+#include "model/Job.h"
+#include "model/Human.h"
 
 namespace {
 // Captions that move a screen on rather than back.
@@ -100,6 +104,7 @@ bool WholeGameSoakTest::tapTowards(Aim aim) {
     }
     if (aim == Aim::Play) return false;
     if (aim == Aim::HandOver && shown<Judge>()) return tapCaption("SUCCEED");
+    if (aim == Aim::HandOver && shown<Succeed>() && tapHeirWithAJob()) return true;
     if (shown<ProjectMemberList>()) return staffTeam();
     if (shown<Project>() && tapProjectRow()) return true;
     // A message box asks: the player who is after something says yes.
@@ -108,6 +113,20 @@ bool WholeGameSoakTest::tapTowards(Aim aim) {
         if (chance(0.8) && tapCaption(id)) return true;
     // On a list (girlfriends, wives, sons, defendants) the player picks someone.
     return chance(0.7) && tapListPanel();
+}
+
+// The heir a player picks: one whose job the head's seat keeps, so the new
+// head still earns (a head without income soon cannot go out to meet a wife).
+bool WholeGameSoakTest::tapHeirWithAJob() {
+    for (HumanListPanel* panel : allShown<HumanListPanel>()) {
+        const Job* job = panel->GetHuman()->GetJob();
+        const engine::Rect box = worldBox(panel);
+        if (!job || !job->IsSucceed() || !panel->isVisible() || box.minY() < 100 || box.maxY() > 880) continue;
+        tap((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
+        ++taps_;
+        return true;
+    }
+    return false;
 }
 
 void WholeGameSoakTest::playConceptionRound() {

@@ -1,4 +1,4 @@
-// The whole game played by the soak's player (WholeGameSoak.h) on three
+// The whole game played by the soak's player (WholeGameSoak.h) on four
 // seeds in turn. After each year it checks the family's invariants and that
 // the save, read into a second game and written again, is the same file; for
 // each seed it reports the generations and the screens reached, and over all
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/GameState.h"
 #include "engine/base/Log.h"
@@ -21,21 +22,35 @@
 
 namespace {
 
-const long kSeeds[] = {3, 17, 29};
+// Seed 22, played after the other three, wins a project run (a person's result).
+const std::vector<long> kSeeds = {3, 17, 29, 22};
 
 // The roads of the long game the seeds between them must take: a wife's
 // conception round, the year end, the handover with its check and its end,
-// a brother's trial, the tree, a project staffed and run, the final vote and
-// an ending. (A project's result needs the run to succeed, and the ginseng
-// farm seven farmers: the seeds reach those by chance, if at all.)
+// a brother's trial, the tree, a project staffed, run and won, the final vote
+// and an ending. (The ginseng farm's result needs seven farmers, which no
+// seed's family gathers.)
 const int kMustReach[] = {
     SceneManager::SCENE_FERTILIZATION,        SceneManager::SCENE_NEW_YEAR,
     SceneManager::SCENE_SUCCEED,              SceneManager::SCENE_SUCCEED_CHECK,
     SceneManager::SCENE_SUCCEED_END,          SceneManager::SCENE_SUCCEED_TRIAL,
     SceneManager::SCENE_ANCESTOR_LIST,        SceneManager::SCENE_PROJECT_MEMBER_LIST,
-    SceneManager::SCENE_PROJECT_ANIMATION,    SceneManager::SCENE_LAST_ELECTION,
-    SceneManager::SCENE_ENDING,
+    SceneManager::SCENE_PROJECT_ANIMATION,    SceneManager::SCENE_PROJECT_RESULT_PERSON,
+    SceneManager::SCENE_LAST_ELECTION,        SceneManager::SCENE_ENDING,
 };
+
+// BRENVALE_SOAK_SEEDS="5,8" plays other seeds (to look for one that takes a
+// road the usual ones miss).
+std::vector<long> seeds() {
+    const char* list = std::getenv("BRENVALE_SOAK_SEEDS");
+    if (!list) return kSeeds;
+    std::vector<long> chosen;
+    for (char* end = nullptr; *list; list = *end ? end + 1 : end) {
+        chosen.push_back(std::strtol(list, &end, 10));
+        if (end == list) return kSeeds;
+    }
+    return chosen.empty() ? kSeeds : chosen;
+}
 
 int yearsPerSeed() {
     const char* years = std::getenv("BRENVALE_SOAK_YEARS");
@@ -147,7 +162,7 @@ void WholeGameSoakTest::playSeed(long seed) {
 TEST_F(WholeGameSoakTest, PlaysTheLongGameThroughEveryScreenOverItsSeeds) {
     engine::setLogEcho(false);
     setHeadless(true);
-    for (long seed : kSeeds) {
+    for (long seed : seeds()) {
         playSeed(seed);
         if (HasFailure()) break;
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole-game soak at length: its three seeds of YEARS years each (default 3334,
+# The whole-game soak at length: its four seeds of YEARS years each (default 3334,
 # about 10,000 years in all) through every activity screen the build has,
 # in the release build, or under AddressSanitizer + UBSan with "sanitize".
 #   tools/scripts/whole-game-soak.sh [YEARS] [release|sanitize]

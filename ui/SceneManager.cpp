@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/ScenePreloads.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ engine::Scene* SceneManager::GetNextScene(int id, void* first, void* second, Rep
         request.text1 = &text1_;
         request.text2 = &text2_;
         scene = table_[id](request);
-        if (scene) ++built_[id];
+        if (scene) {
+            ++built_[id];
+            scene->scheduleOnce([id](float) { scene_preloads::PreloadNextScreen(id); }, scene_preloads::kIdleDelay,
+                                "preload next screen");
+        }
     }
     if (!scene) {
         engine::log("Scene create Failed!\n");

@@ -207,8 +207,12 @@ void TextureCache::preload(const std::string& path) {
     ImagePreloads::instance().start(full);
 }
 
-void TextureCache::removeAll() {
+void TextureCache::dropPreloads() {
     ImagePreloads::instance().clear();
+}
+
+void TextureCache::removeAll() {
+    dropPreloads();
     auto& images = cachedImages();
     std::map<std::string, Texture*> dropped;
     dropped.swap(images);

@@ -80,7 +80,9 @@ public:
     // that addImage later only makes the texture. Nothing happens for an
     // image already cached or on its way; a bad file is reported by addImage.
     void preload(const std::string& path);
-    // Also waits for the preloads under way and drops them.
+    // Waits for the preloads under way and frees what nobody took.
+    void dropPreloads();
+    // Also drops the preloads.
     void removeAll();
     std::size_t count() const;
 };

@@ -16,6 +16,7 @@
 #include "tests/screens/FrontFixture.h"
 
 class Human;
+class Job;
 namespace engine {
 class MenuItem;
 }
@@ -46,6 +47,14 @@ protected:
     // the family is given both and the player goes to the vote.
     static constexpr int kEndingYears = 6;
     void stageTheVote();
+    // Nor does one raise the ginseng farm's seven farmers: on the farm seeds,
+    // from three eighths of the seed's years until the vote and until a
+    // harvest is won, daughters are farmhands for the year's play and a
+    // patron pays the farm's price; after the play they go back to what they
+    // were, so the family's road changes as little as it can
+    // (WholeGameSoakProjects.cpp).
+    void stageTheFarm();
+    void endTheFarm();
 
     // What the run reached, for its report.
     int generationsReached() const { return generations_; }
@@ -86,8 +95,9 @@ private:
     // The family projects (WholeGameSoakProjects.cpp).
     Human* yearEndSubject() const;
     bool teamAtHome();
-    // Some seeds play a rich family (WholeGameSoakFrontEnd.cpp).
+    // Some seeds play a rich family (WholeGameSoakFrontEnd.cpp), others farm.
     bool richSeed() const { return seed_ % 3 == 2; }
+    bool farmSeed() const { return seed_ % 3 == 1; }
     engine::MenuItem* projectAnswer(const std::vector<engine::MenuItem*>& items);
     bool tapProjectRow();
     bool staffTeam();
@@ -102,4 +112,12 @@ private:
     int games_ = 0;
     long taps_ = 0;
     int memberTaps_ = 0;  // panels ticked on this visit's team screen
+    // The farmhands of this year's play, with the job and strength they had.
+    struct Farmhand {
+        Human* human;
+        Job* job;
+        int strength;
+    };
+    std::vector<Farmhand> farmhands_;
+    int patronGold_ = 0;  // what the patron gave this year for the farm
 };

@@ -73,6 +73,8 @@ void WholeGameSoakTest::newGame() {
     // The front end draws its frames: its menus take taps only once their
     // texts are rendered. The year's screens then run headless.
     setHeadless(false);
+    farmhands_.clear();  // they were the old game's
+    patronGold_ = 0;
     GameState::getInstance()->DeleteGame();
     if (!launched_) {
         launched_ = true;

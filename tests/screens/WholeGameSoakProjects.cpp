@@ -11,6 +11,7 @@
 #include "screens/projects/Project.h"
 #include "screens/projects/ProjectMemberList.h"
 #include "screens/projects/ProjectRules.h"
+#include "screens/succession/Handover.h"
 #include "tests/screens/WholeGameSoak.h"
 #include "ui/HumanListPanel.h"
 #include "ui/HumanPanel.h"
@@ -45,6 +46,53 @@ bool WholeGameSoakTest::teamAtHome() {
         return true;
     }
     return false;
+}
+
+// Daughters who have no project's job become farmers until seven are, each
+// strong enough that the harvest is sure, and the farm's price is paid.
+void WholeGameSoakTest::stageTheFarm() {
+    GameData* g = game();
+    const int type = ProjectKinds::PT_SANSAM;
+    if (!g || g->GetArchievement(type) > 0) return;
+    const ProjectRule* rule = projects::RuleFor(type);
+    const int strength = 100 * rule->rateDivisor / rule->groupSize + 1;
+    int farmers = static_cast<int>(projects::Candidates(type, *g).size());
+    for (Human* h : g->GetFamily()) {
+        if (farmers >= rule->groupSize) break;
+        if (h->GetType() != Human::TYPE_DAUGHTER || !h->IsTogether() || IsProjectJob(h->GetJob())) continue;
+        farmhands_.push_back({h, h->GetJob(), h->GetAttr(rule->rateAttr)});
+        h->SetJob(rule->jobs[0]);
+        ++farmers;
+    }
+    if (farmers < rule->groupSize) return endTheFarm();
+    for (Human* h : projects::Candidates(type, *g)) {
+        if (h->GetAttr(rule->rateAttr) >= strength) continue;
+        auto hand = std::find_if(farmhands_.begin(), farmhands_.end(), [&](const Farmhand& f) { return f.human == h; });
+        if (hand == farmhands_.end()) farmhands_.push_back({h, h->GetJob(), h->GetAttr(rule->rateAttr)});
+        h->SetAttr(rule->rateAttr, strength);
+    }
+    const int cost = projects::Cost(type, *g);
+    patronGold_ = std::max(0, cost - g->GetPlayerGold());
+    g->AddPlayerGold(patronGold_);
+}
+
+// The farmhands still at home go back to their jobs and strength, and what
+// the patron gave goes back to him unless it bought a harvest.
+void WholeGameSoakTest::endTheFarm() {
+    GameData* g = game();
+    if (g) {
+        const ProjectRule* rule = projects::RuleFor(ProjectKinds::PT_SANSAM);
+        const std::vector<Human*>& family = g->GetFamily();
+        for (const Farmhand& f : farmhands_) {
+            if (std::find(family.begin(), family.end(), f.human) == family.end()) continue;
+            f.human->SetJob(f.job);
+            f.human->SetAttr(rule->rateAttr, f.strength);
+        }
+        if (g->GetArchievement(ProjectKinds::PT_SANSAM) == 0)
+            g->AddPlayerGold(-std::min(patronGold_, g->GetPlayerGold()));
+    }
+    farmhands_.clear();
+    patronGold_ = 0;
 }
 
 // The person a year-end question is about: the card shown with it.

@@ -22,21 +22,22 @@
 
 namespace {
 
-// Seed 22, played after the other three, wins a project run (a person's result).
+// Seed 22, played after the other three, wins a project run (a person's
+// result) and, staffed with farmhands, the ginseng farm's harvest.
 const std::vector<long> kSeeds = {3, 17, 29, 22};
 
 // The roads of the long game the seeds between them must take: a wife's
 // conception round, the year end, the handover with its check and its end,
-// a brother's trial, the tree, a project staffed, run and won, the final vote
-// and an ending. (The ginseng farm's result needs seven farmers, which no
-// seed's family gathers.)
+// a brother's trial, the tree, a project staffed, run and won, the ginseng
+// farm's harvest, the final vote and an ending.
 const int kMustReach[] = {
     SceneManager::SCENE_FERTILIZATION,        SceneManager::SCENE_NEW_YEAR,
     SceneManager::SCENE_SUCCEED,              SceneManager::SCENE_SUCCEED_CHECK,
     SceneManager::SCENE_SUCCEED_END,          SceneManager::SCENE_SUCCEED_TRIAL,
     SceneManager::SCENE_ANCESTOR_LIST,        SceneManager::SCENE_PROJECT_MEMBER_LIST,
     SceneManager::SCENE_PROJECT_ANIMATION,    SceneManager::SCENE_PROJECT_RESULT_PERSON,
-    SceneManager::SCENE_LAST_ELECTION,        SceneManager::SCENE_ENDING,
+    SceneManager::SCENE_PROJECT_RESULT_TEXT,  SceneManager::SCENE_LAST_ELECTION,
+    SceneManager::SCENE_ENDING,
 };
 
 // BRENVALE_SOAK_SEEDS="5,8" plays other seeds (to look for one that takes a
@@ -117,9 +118,14 @@ void WholeGameSoakTest::playSeed(long seed) {
     const int years = yearsPerSeed();
     const auto started = std::chrono::steady_clock::now();
     for (int y = 1; y <= years && !HasFailure(); ++y) {
-        // The seed's last years go to the endings (WholeGameSoakPlayer.cpp).
+        // The seed's last years go to the endings (WholeGameSoakPlayer.cpp);
+        // on a farm seed the years from three eighths in have farmhands.
         if (y == years - kEndingYears) stageTheVote();
-        if (!playYear()) continue;
+        const bool farmYear = farmSeed() && y >= years * 3 / 8 && y < years - kEndingYears;
+        if (farmYear) stageTheFarm();
+        const bool played = playYear();
+        if (farmYear) endTheFarm();
+        if (!played) continue;
         if (!endYear()) {
             if (HasFailure()) break;
             newGame();  // the head died

@@ -61,8 +61,7 @@ engine::Scene* SceneManager::GetNextScene(int id, void* first, void* second, Rep
         scene = table_[id](request);
         if (scene) {
             ++built_[id];
-            scene->scheduleOnce([id](float) { scene_preloads::PreloadNextScreen(id); }, scene_preloads::kIdleDelay,
-                                "preload next screen");
+            scene_preloads::DriveWhileIdle(scene, id);
         }
     }
     if (!scene) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/GameState.h"
-#include "engine/render/ImagePreloads.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "ui/SceneManager.h"
 
 namespace scene_preloads {
@@ -69,13 +69,16 @@ std::string FileOf(const char* entry) {
     return GameState::getInstance()->GetResource(entry);
 }
 
-// Starts the decodes of the screen's pictures not loaded yet; false when
-// there was nothing left to decode.
-bool PreloadScreen(int scene) {
-    engine::ImagePreloads& preloads = engine::ImagePreloads::instance();
-    const std::size_t before = preloads.pendingCount();
-    for (const std::string& file : PictureFiles(scene)) engine::TextureCache::instance().preload(file);
-    return preloads.pendingCount() > before;
+// Starts the decodes of the screen's pictures not loaded yet and gives
+// their files; empty when there was nothing left to decode.
+std::vector<std::string> PreloadScreen(int scene) {
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    std::vector<std::string> started;
+    for (const std::string& file : PictureFiles(scene)) {
+        cache.preload(file);
+        if (cache.isPreloading(file)) started.push_back(file);
+    }
+    return started;
 }
 
 }  // namespace
@@ -89,15 +92,37 @@ std::vector<std::string> PictureFiles(int scene) {
     return files;
 }
 
-void PreloadNextScreen(int scene) {
+std::vector<std::string> PreloadNextScreen(int scene) {
     for (const Leads& row : LeadsTable()) {
         if (row.from != scene) continue;
         engine::TextureCache::instance().dropPreloads();
         for (int next : row.to) {
-            if (PreloadScreen(next)) return;
+            std::vector<std::string> started = PreloadScreen(next);
+            if (!started.empty()) return started;
         }
-        return;
+        break;
     }
+    return {};
+}
+
+void DriveWhileIdle(engine::Node* scene, int id) {
+    scene->scheduleOnce(
+        [scene, id](float) {
+            std::vector<std::string> waiting = PreloadNextScreen(id);
+            if (waiting.empty()) return;
+            scene->schedule(
+                [scene, waiting](float) {
+                    engine::TextureCache& cache = engine::TextureCache::instance();
+                    bool left = false;
+                    for (const std::string& file : waiting) {
+                        if (cache.makePreloaded(file)) return;  // one a frame
+                        left = left || cache.isPreloading(file);
+                    }
+                    if (!left) scene->unschedule("make preloaded textures");
+                },
+                0, "make preloaded textures");
+        },
+        kIdleDelay, "preload next screen");
 }
 
 }  // namespace scene_preloads

@@ -17,20 +17,25 @@ ImagePreloads& ImagePreloads::instance() {
 // SDL's own threads: SDL frees their per-thread error text when they end.
 int ImagePreloads::decode(void* data) {
     Job& job = *static_cast<Job*>(data);
+    decodeInto(job);
+    job.done.store(true, std::memory_order_release);
+    return 0;
+}
+
+void ImagePreloads::decodeInto(Job& job) {
     SDL_Surface* loaded = IMG_Load_RW(FileUtils::instance().openForReading(job.path), SDL_TRUE);
     if (!loaded) {
         job.error = IMG_GetError();  // SDL keeps errors per thread
-        return 0;
+        return;
     }
     // The layout textures are made from, so the main thread does not convert.
     if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
         job.surface = loaded;
-        return 0;
+        return;
     }
     job.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!job.surface) job.error = SDL_GetError();
     SDL_FreeSurface(loaded);
-    return 0;
 }
 
 std::unique_ptr<ImagePreloads::Job> ImagePreloads::finish(Running& running) {
@@ -52,6 +57,13 @@ void ImagePreloads::start(const std::string& fullPath) {
 
 bool ImagePreloads::isPending(const std::string& fullPath) const {
     return pending_.count(fullPath) != 0;
+}
+
+bool ImagePreloads::isDecoded(const std::string& fullPath) const {
+    auto found = pending_.find(fullPath);
+    if (found == pending_.end()) return false;
+    const Job& job = *found->second.job;
+    return job.done.load(std::memory_order_acquire) && job.surface;
 }
 
 SDL_Surface* ImagePreloads::take(const std::string& fullPath, std::string& error) {

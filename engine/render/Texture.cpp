@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -160,6 +161,35 @@ std::map<std::string, Texture*>& cachedImages() {
     static auto* images = new std::map<std::string, Texture*>;
     return *images;
 }
+
+// Cached textures made from a preload ahead of the screen that wants them,
+// which no addImage has asked for yet: dropped with the preloads.
+std::set<std::string>& madeAhead() {
+    static auto* paths = new std::set<std::string>;
+    return *paths;
+}
+
+// Makes and caches the texture of the image at `full`, from its preload or
+// from disk; `what` names it in the log.
+Texture* loadImage(const std::string& full, const std::string& what) {
+    std::string error;
+    SDL_Surface* surface = ImagePreloads::instance().take(full, error);
+    if (!surface && error.empty()) {
+        surface = IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
+        if (!surface) error = IMG_GetError();
+    }
+    if (!surface) {
+        log("Texture load failed: %s (%s)", what.c_str(), error.c_str());
+        return nullptr;
+    }
+    // A lost render device reads the file again.
+    Texture* texture = Texture::fromSurface(surface, what, [full] {
+        return IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
+    });
+    SDL_FreeSurface(surface);
+    if (texture) cachedImages()[full] = texture;  // the cache owns the creator's reference
+    return texture;
+}
 }  // namespace
 
 TextureCache& TextureCache::instance() {
@@ -171,7 +201,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     std::string full = FileUtils::instance().fullPathForFilename(path);
     auto& images = cachedImages();
     auto found = images.find(full);
-    if (found != images.end()) return found->second;
+    if (found != images.end()) {
+        madeAhead().erase(full);
+        return found->second;
+    }
 
     if (!currentSdlRenderer()) {
         log("Texture load failed: %s (no renderer)", path.c_str());
@@ -181,23 +214,7 @@ Texture* TextureCache::addImage(const std::string& path) {
         log("Texture load failed: %s (empty file name)", path.c_str());
         return nullptr;
     }
-    std::string error;
-    SDL_Surface* surface = ImagePreloads::instance().take(full, error);
-    if (!surface && error.empty()) {
-        surface = IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
-        if (!surface) error = IMG_GetError();
-    }
-    if (!surface) {
-        log("Texture load failed: %s (%s)", path.c_str(), error.c_str());
-        return nullptr;
-    }
-    // A lost render device reads the file again.
-    Texture* texture = Texture::fromSurface(surface, path, [full] {
-        return IMG_Load_RW(FileUtils::instance().openForReading(full), SDL_TRUE);
-    });
-    SDL_FreeSurface(surface);
-    if (texture) images[full] = texture;  // the cache owns the creator's reference
-    return texture;
+    return loadImage(full, path);
 }
 
 void TextureCache::preload(const std::string& path) {
@@ -207,8 +224,29 @@ void TextureCache::preload(const std::string& path) {
     ImagePreloads::instance().start(full);
 }
 
+bool TextureCache::makePreloaded(const std::string& path) {
+    if (!currentSdlRenderer()) return false;
+    const std::string full = FileUtils::instance().fullPathForFilename(path);
+    if (!ImagePreloads::instance().isDecoded(full)) return false;
+    if (loadImage(full, path)) madeAhead().insert(full);
+    return true;
+}
+
+bool TextureCache::isPreloading(const std::string& path) const {
+    return ImagePreloads::instance().isPending(FileUtils::instance().fullPathForFilename(path));
+}
+
 void TextureCache::dropPreloads() {
     ImagePreloads::instance().clear();
+    auto& images = cachedImages();
+    std::set<std::string> dropped;
+    dropped.swap(madeAhead());
+    for (const std::string& full : dropped) {
+        auto found = images.find(full);
+        if (found == images.end()) continue;
+        found->second->release();
+        images.erase(found);
+    }
 }
 
 void TextureCache::removeAll() {
@@ -221,6 +259,10 @@ void TextureCache::removeAll() {
 
 std::size_t TextureCache::count() const {
     return cachedImages().size();
+}
+
+bool TextureCache::isCached(const std::string& path) const {
+    return cachedImages().count(FileUtils::instance().fullPathForFilename(path)) != 0;
 }
 
 }  // namespace engine

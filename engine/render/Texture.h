@@ -80,11 +80,20 @@ public:
     // that addImage later only makes the texture. Nothing happens for an
     // image already cached or on its way; a bad file is reported by addImage.
     void preload(const std::string& path);
-    // Waits for the preloads under way and frees what nobody took.
+    // Makes the texture of a preloaded image whose decode has finished, so
+    // the screen that shows it finds it cached; for idle frames, one a frame
+    // (a large one costs a good share of a frame). Never waits: false when
+    // the decode is not done, failed (addImage reports it) or was not asked for.
+    bool makePreloaded(const std::string& path);
+    // Whether `path` is preloaded and not made into a texture yet.
+    bool isPreloading(const std::string& path) const;
+    // Waits for the preloads under way and frees what nobody took, the
+    // textures made from them ahead included.
     void dropPreloads();
     // Also drops the preloads.
     void removeAll();
     std::size_t count() const;
+    bool isCached(const std::string& path) const;
 };
 
 }  // namespace engine

@@ -248,3 +248,52 @@ TEST_F(TextureCacheTest, PreloadsOfBadFilesFailAtTheLoadAndDroppedOnesLeaveNothi
     EXPECT_EQ(engine::ImagePreloads::instance().pendingCount(), 0u);
     EXPECT_NE(cache.addImage("later.png"), nullptr);
 }
+
+// What an idle frame does: make the texture of a finished decode, never
+// waiting. The screen then takes that very texture; one nobody took goes with
+// the preloads.
+TEST_F(TextureCacheTest, PreloadsMadeAheadAreTakenOrDropped) {
+    OffscreenTarget target(16, 16, engine::Size(16, 16));
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    writePng(dir_.file("taken.png"), 4, 2, 0x80FF2000u);
+    writePng(dir_.file("copy.png"), 4, 2, 0x80FF2000u);
+    writePng(dir_.file("left.png"), 3, 3, 0xFF0000FFu);
+    std::ofstream(dir_.file("broken.png")) << "not a png at all";
+    const std::size_t before = cache.count();
+    EXPECT_FALSE(cache.makePreloaded("taken.png"));  // not asked for
+    for (const char* path : {"broken.png", "taken.png", "left.png"}) cache.preload(path);
+
+    // The workers finish when they do; until then nothing is made.
+    for (const char* path : {"taken.png", "left.png"}) {
+        while (!cache.makePreloaded(path)) {
+            EXPECT_TRUE(cache.isPreloading(path));
+            SDL_Delay(1);
+        }
+        EXPECT_FALSE(cache.isPreloading(path));
+        EXPECT_TRUE(cache.isCached(path));
+    }
+    EXPECT_EQ(cache.count(), before + 2);
+    EXPECT_FALSE(cache.makePreloaded("taken.png"));  // made already
+    EXPECT_FALSE(cache.makePreloaded("broken.png"));
+    {
+        engine::LogCapture capture;
+        EXPECT_EQ(cache.addImage("broken.png"), nullptr);  // reported once, by the load
+        EXPECT_EQ(capture.count("Texture load failed: broken.png ("), 1);
+    }
+
+    engine::Texture* taken = cache.addImage("taken.png");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(cache.count(), before + 2);
+    engine::Texture* direct = cache.addImage("copy.png");
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(taken->pixels(), direct->pixels());
+    EXPECT_EQ(taken->isOpaque(), direct->isOpaque());
+
+    cache.dropPreloads();
+    EXPECT_FALSE(cache.isCached("left.png"));
+    EXPECT_EQ(cache.addImage("taken.png"), taken);
+    engine::Texture* left = cache.addImage("left.png");  // loads again from disk
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->width(), 3);
+    EXPECT_EQ(cache.count(), before + 3);
+}

@@ -1,6 +1,7 @@
-// The pictures decoded ahead while a screen is idle: the table names real
-// files in every language, the next screen's pictures are under way before
-// the tap, and what no screen took is dropped so only one screen's worth waits.
+// The pictures readied while a screen is idle: the table names real files in
+// every language, the next screen's pictures are decoded and made into
+// textures before the tap, and what no screen took is dropped so only one
+// screen's worth waits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "engine/os/FileUtils.h"
 #include "engine/render/ImagePreloads.h"
+#include "engine/render/Texture.h"
 #include "tests/screens/FrontFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScenePreloads.h"
@@ -21,6 +23,17 @@ protected:
     void idle() { stepSeconds(scene_preloads::kIdleDelay + 0.2f); }
     static bool pending(const std::string& file) {
         return engine::ImagePreloads::instance().isPending(engine::FileUtils::instance().fullPathForFilename(file));
+    }
+    static bool cached(const std::string& file) { return engine::TextureCache::instance().isCached(file); }
+    // Frames pass until `done` holds; the workers take what time they take.
+    template <class Done>
+    bool frameUntil(Done done) {
+        for (int frame = 0; frame < 10000; ++frame) {
+            if (done()) return true;
+            stepSeconds(1.0f / 60);
+            SDL_Delay(1);
+        }
+        return done();
     }
 };
 
@@ -41,32 +54,34 @@ TEST_F(ScenePreloadsTest, EveryPictureNamedIsAFileInEveryLanguage) {
     }
 }
 
-TEST_F(ScenePreloadsTest, IdleScreenDecodesTheNextAndDropsWhatNoScreenTook) {
+TEST_F(ScenePreloadsTest, IdleScreenReadiesTheNextAndDropsWhatNoScreenTook) {
     startGame();
     const std::string room = scene_preloads::PictureFiles(S::SCENE_MAIN_MENU).front();
     goTo(S::SCENE_TITLE);
-    EXPECT_FALSE(pending(room)) << "the title's own first frames go first";
+    EXPECT_FALSE(pending(room) || cached(room)) << "the title's own first frames go first";
     idle();
-    EXPECT_TRUE(pending(room)) << "the main screen's pictures are decoded before the tap";
+    EXPECT_TRUE(pending(room) || cached(room)) << "the main screen's pictures are readied before the tap";
+    ASSERT_TRUE(frameUntil([&] { return cached(room); })) << "made into a texture on an idle frame";
+    EXPECT_FALSE(pending(room));
 
     // The player goes elsewhere: the project screen's idle drops the main
-    // screen's decodes and starts none of its own for the member list.
+    // screen's pictures and readies none of its own for the member list.
     goTo(S::SCENE_PROJECT);
-    EXPECT_TRUE(pending(room)) << "kept until the next screen has drawn";
+    EXPECT_TRUE(cached(room)) << "kept until the next screen has drawn";
     idle();
-    EXPECT_FALSE(pending(room));
+    EXPECT_FALSE(pending(room) || cached(room));
     EXPECT_EQ(engine::ImagePreloads::instance().pendingCount(), 0u);
 }
 
-// The tap comes before the decodes are done: the screen opens with them.
+// The tap comes on the frame the decodes start: the screen opens with them.
 TEST_F(ScenePreloadsTest, TapBeforeTheDecodeFinishesStillOpensTheScreen) {
     startGame();
     goTo(S::SCENE_TITLE);
-    idle();
     const std::string room = scene_preloads::PictureFiles(S::SCENE_MAIN_MENU).front();
-    ASSERT_TRUE(pending(room));
+    ASSERT_TRUE(frameUntil([&] { return pending(room); }));
     goTo(S::SCENE_MAIN_MENU);
     EXPECT_FALSE(pending(room)) << "taken by the screen that shows it";
+    EXPECT_TRUE(cached(room));
     EXPECT_NE(shownScene(), nullptr);
 }
 

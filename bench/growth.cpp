@@ -27,6 +27,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Spot.h"
+#include "bench/RunningGame.h"
 #include "platform/Runner.h"
 #include "screens/front/Logo.h"
 #include "screens/year/NewYear.h"
@@ -309,25 +310,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool shm = access("/dev/shm", W_OK | X_OK) == 0;
-    std::string templ = std::string(shm ? "/dev/shm" : "/tmp") + "/brenvale-bench-growth-XXXXXX";
-    if (!mkdtemp(templ.data())) return 1;
-    const std::string folder = templ + "/";
-    platform::RunnerConfig config;
-    config.offscreen = true;
-    config.assetRoot = BRENVALE_TEST_ASSETS;
-    config.writablePath = folder;
-    config.language = "en";
-    platform::Runner runner(config);
-    std::string error;
-    if (!runner.start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    g_runner = &runner;
-    engine::setLogEcho(false);
-    runner.launch(std::make_unique<GameApp>(7L, [] { return Logo::scene(); }));
-    runner.stepFrames(30);
+    bench::RunningGame game;
+    if (!game.start("growth")) return 1;
+    g_runner = &game.runner();
 
     benchmark::Initialize(&argc, argv);
     GrowthReporter reporter;
@@ -339,9 +324,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     clearStage();
-    GameState::getInstance()->DeleteGame();
-    runner.shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "model/GameData.h"
 #include "model/Human.h"
 #include "model/Spot.h"
+#include "bench/RunningGame.h"
 #include "platform/Runner.h"
 #include "screens/SceneTable.h"
 #include "screens/front/Logo.h"
@@ -278,30 +279,9 @@ void BM_FamilyTreeLine(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The main screen saves when it opens; on a memory file system the
-    // figure is the game's, not the disk's fsync.
-    const bool shm = access("/dev/shm", W_OK | X_OK) == 0;
-    std::string templ = std::string(shm ? "/dev/shm" : "/tmp") + "/brenvale-bench-screens-XXXXXX";
-    std::vector<char> pattern(templ.begin(), templ.end());
-    pattern.push_back('\0');
-    if (!mkdtemp(pattern.data())) return 1;
-    const std::string folder = std::string(pattern.data()) + "/";
-    platform::RunnerConfig config;
-    config.offscreen = true;
-    config.assetRoot = BRENVALE_TEST_ASSETS;
-    config.writablePath = folder;
-    config.language = "en";
-    platform::Runner runner(config);
-    std::string error;
-    if (!runner.start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    g_runner = &runner;
-    engine::setLogEcho(false);
-    // The game as the launcher starts it: settings, texts, the scene table.
-    runner.launch(std::make_unique<GameApp>(7L, [] { return Logo::scene(); }));
-    runner.stepFrames(30);
+    bench::RunningGame game;
+    if (!game.start("screens")) return 1;
+    g_runner = &game.runner();
 
     for (int id = 0; id < SceneManager::SCENE_COUNT; ++id) {
         if (!SceneManager::getInstance()->HasSceneBuilder(id)) continue;
@@ -320,9 +300,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    GameState::getInstance()->DeleteGame();
-    runner.shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     return 0;
 }
